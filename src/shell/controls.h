@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <map>
+
+// Small builders for the controls of the screens, placed in twips (twips.h).
+
+struct FontSpec {
+    QString family = QStringLiteral("Comic Sans MS");
+    double points = 12;
+    bool bold = false;
+    bool underline = false;
+};
+
+QFont makeFont(const FontSpec& spec);
+
+// A flat button with a background colour, as all the screens use.
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& tw, const QColor& colour,
+                        const FontSpec& font = {});
+void setButtonColour(QPushButton* button, const QColor& colour);
+
+// A label; with autoSize it takes the size of its text (so it can also measure a text).
+QLabel* makeLabel(QWidget* parent, const QString& caption, const QRect& tw, const FontSpec& font = {},
+                  bool autoSize = false);
+void autoSizeLabel(QLabel* label);
+void setTextColour(QWidget* w, const QColor& colour);
+void setBackColour(QWidget* w, const QColor& colour);
+QColor textColour(const QWidget* w);
+QColor backColour(const QWidget* w);
+
+// A plain panel (picture box) holding other controls and optionally a picture.
+QWidget* makePanel(QWidget* parent, const QRect& tw, const QColor& colour);
+
+// Controls of one kind and name, addressed by an index that need not be contiguous.
+template <class Control>
+class ControlArray {
+public:
+    Control* operator[](int index) const { return controls_.at(index); }
+    Control*& slot(int index) { return controls_[index]; }
+    bool contains(int index) const { return controls_.count(index) != 0; }
+    auto begin() const { return controls_.begin(); }
+    auto end() const { return controls_.end(); }
+    int size() const { return static_cast<int>(controls_.size()); }
+
+private:
+    std::map<int, Control*> controls_;
+};

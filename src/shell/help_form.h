@@ -1,0 +1,50 @@
+#pragma once
+
+#include "clock.h"
+#include "form.h"
+
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The help viewer: thirteen pages of English text, opened on the page of the current game.
+class HelpForm : public Form {
+    Q_OBJECT
+public:
+    explicit HelpForm(App& app);
+
+    static constexpr int pageCount = 13;
+    static constexpr int soundEffectsPage = 8;
+    static constexpr int aboutPage = 12;
+
+    QMenuBar* menuBar;
+    QMenu* helpTopicsMenu;
+    QMenu* soundEffectsMenu;
+    QAction* soundEffectsItem;
+    QWidget* Picture1;
+    QLabel* pageText;
+    QPushButton* ComBack;
+    QPushButton* ComNext;
+    QPushButton* ComClose;
+    QLabel* HyperLabel;
+    Timer Timer1;
+    Timer Timer2;
+
+    int helpPage = 0;
+
+    void showPage(int page);
+    // The lines of a page as printed; the About page adds the credits from the program folder.
+    QStringList pageLines(int page) const;
+
+private:
+    void openTick();
+    void linkClicked();
+    void linkTick();
+    void toggleSoundEffects();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// The fixed text of help page 0..12 (the About page without its credit lines).
+QStringList helpPageText(int page);
+
+// The short credit lines of a CREDITS.md text: its bullet lines, without the bullet.
+QStringList creditLines(const QString& creditsMarkdown);

@@ -1,0 +1,179 @@
+#include "menu_form.h"
+
+#include "app.h"
+#include "help_form.h"
+#include "pictures.h"
+#include "screen_geometry.h"
+#include "twips.h"
+
+namespace {
+
+struct GameButton {
+    int index;
+    const char* caption;
+    QRect place;
+    QColor colour;
+};
+
+const GameButton gameButtons[] = {
+    {0, "Fastfinger", {600, 360, 2655, 735}, QColor(0xFF, 0x00, 0x00)},
+    {2, "Three in a Row", {600, 1560, 2655, 735}, QColor(0xFF, 0xFF, 0x00)},
+    {1, "Matchmaker", {600, 2760, 2655, 735}, QColor(0x00, 0xC0, 0x00)},
+    {3, "Guess What!", {600, 4080, 2655, 735}, QColor(0xFF, 0x80, 0x00)},
+    {4, "Millionaire", {10680, 360, 2535, 735}, QColor(0x00, 0x00, 0xFF)},
+    {5, "Hangman", {10680, 1560, 2535, 735}, QColor(0x80, 0x80, 0x80)},
+    {6, "Jigsaw", {10680, 2760, 2535, 735}, QColor(0x00, 0x80, 0x00)},
+};
+
+const QColor menuButtonColour(0x00, 0xC0, 0xC0);
+const QColor coverColour(0xC0, 0xC0, 0xC0);
+
+}  // namespace
+
+MenuForm::MenuForm(App& app)
+    : Form(app, Kind::Screen, QStringLiteral("Rerozivevo"), screen::widthTw, screen::heightTw, Qt::white),
+      Timer1(app.clock, 500, [this] { timer1Tick(); }),
+      Timer2(app.clock, 4000, [this] { coverTick(); }),
+      MusicTimer(app.clock, 52200, [this] { musicTick(); })
+{
+    Background = makePanel(this, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw}, Qt::white);
+    menuPicture = makeLabel(Background, {}, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw});
+    loadPicture(menuPicture, app.state.picturesFolder + QStringLiteral("menu.jpg"));
+
+    for (const GameButton& b : gameButtons) {
+        auto* button = makeButton(Background, QString::fromLatin1(b.caption), b.place, b.colour, {.points = 15.75});
+        SelectGame.slot(b.index) = button;
+        connect(button, &QPushButton::clicked, this, [this, i = b.index] { selectGame(i); });
+    }
+    const FontSpec bottomFont{.points = 14.25};
+    Command1 = makeButton(Background, QStringLiteral("Uscita"), {600, 8760, 1575, 615}, menuButtonColour, bottomFont);
+    Command4 = makeButton(Background, QStringLiteral("Note"), {2520, 8760, 1575, 615}, menuButtonColour, bottomFont);
+    Command9 = makeButton(Background, QStringLiteral("Musica"), {4560, 8760, 1575, 615}, menuButtonColour, bottomFont);
+    connect(Command1, &QPushButton::clicked, this, &MenuForm::exitClicked);
+    connect(Command4, &QPushButton::clicked, this, &MenuForm::notesClicked);
+    connect(Command9, &QPushButton::clicked, this, &MenuForm::musicClicked);
+
+    const QPoint quarterPlaces[] = {{0, 0}, {6960, 0}, {0, 5145}, {6945, 5130}};
+    for (int i = 0; i < 4; ++i) {
+        QWidget* quarter = makePanel(Background, {quarterPlaces[i], QSize(0, 0)}, coverColour);
+        Quarter.slot(i) = quarter;
+        const int pictureWidth = i == 2 ? 6975 : 6960;
+        QLabel* picture = makeLabel(quarter, {}, {0, 0, pictureWidth, 5145});
+        loadPicture(picture, app.state.picturesFolder + QStringLiteral("cover%1.jpg").arg(i));
+        Picture1.slot(i) = picture;
+    }
+    screen::recentreBackground(*this, *Background);
+}
+
+void MenuForm::prepareCover()
+{
+    for (auto& [index, quarter] : Quarter)
+        twips::resize(quarter, 6960, 5145);
+}
+
+void MenuForm::restartMusicIfOn()
+{
+    if (!app().state.musicOn)
+        return;
+    MusicTimer.setInterval(20);
+    MusicTimer.start();
+}
+
+void MenuForm::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    screen::recentreBackground(*this, *Background);
+}
+
+void MenuForm::timer1Tick()
+{
+    Timer1.stop();
+    app().state.musicOn = true;
+    MusicTimer.setInterval(500);
+    MusicTimer.start();
+    Timer2.start();
+}
+
+void MenuForm::musicTick()
+{
+    MusicTimer.setInterval(52200);
+    app().sound.playEffect(QStringLiteral("Music.wav"));
+}
+
+void MenuForm::coverTick()
+{
+    Timer2.setInterval(20);
+    for (auto& [index, quarter] : Quarter) {
+        const QRect r = twips::rect(quarter);
+        twips::resize(quarter, r.width() - 60, r.height() - 40);
+    }
+    for (int i : {2, 3}) {
+        twips::move(Quarter[i], twips::left(Quarter[i]), twips::top(Quarter[i]) + 40);
+        twips::move(Picture1[i], twips::left(Picture1[i]), twips::top(Picture1[i]) - 40);
+    }
+    for (int i : {1, 3}) {
+        twips::move(Quarter[i], twips::left(Quarter[i]) + 60, twips::top(Quarter[i]));
+        twips::move(Picture1[i], twips::left(Picture1[i]) - 60, twips::top(Picture1[i]));
+    }
+    if (twips::width(Quarter[0]) < 60 || twips::height(Quarter[0]) < 60) {
+        for (auto& [index, quarter] : Quarter)
+            quarter->hide();
+        Timer2.stop();
+    }
+}
+
+void MenuForm::selectGame(int index)
+{
+    AppState& state = app().state;
+    app().sound.silence();
+    MusicTimer.stop();
+    state.currentGame = index + 1;
+
+    GameScreen* game = app().gameScreen(index + 1);
+    if (!game) {
+        // This game's screen is still being written: say so and stay on the menu.
+        app().messages.show(this, QStringLiteral("Questo gioco non è ancora pronto."),
+                            QStringLiteral("Rerozivevo"));
+        restartMusicIfOn();
+        return;
+    }
+    setPointer(Pointer::Hourglass);
+    Form& screenForm = game->form();
+    screenForm.setMaximised(isMaximised());
+    game->startRelayTimer().start();
+    screenForm.show();
+    setPointer(Pointer::Normal);
+    hide();
+}
+
+void MenuForm::musicClicked()
+{
+    AppState& state = app().state;
+    if (state.musicOn) {
+        app().sound.silence();
+        state.musicOn = false;
+        MusicTimer.stop();
+    } else {
+        MusicTimer.setInterval(20);
+        MusicTimer.start();
+        state.musicOn = true;
+    }
+}
+
+void MenuForm::notesClicked()
+{
+    HelpForm& help = app().form<HelpForm>();
+    help.Timer1.start();
+    help.showModal();
+}
+
+void MenuForm::exitClicked()
+{
+    app().sound.silence();
+    app().endProgram();
+}
+
+void MenuForm::unload()
+{
+    exitClicked();
+}

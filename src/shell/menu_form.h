@@ -1,0 +1,45 @@
+#pragma once
+
+#include "clock.h"
+#include "controls.h"
+#include "form.h"
+
+class QLabel;
+
+// The main menu: seven game buttons, help, music and exit, under a cover of four quarters
+// that opens from the middle a few seconds after start-up.
+class MenuForm : public Form {
+    Q_OBJECT
+public:
+    explicit MenuForm(App& app);
+
+    QWidget* Background;
+    QLabel* menuPicture;
+    ControlArray<QPushButton> SelectGame;
+    QPushButton* Command1;  // "Uscita"
+    QPushButton* Command4;  // "Note"
+    QPushButton* Command9;  // "Musica"
+    ControlArray<QWidget> Quarter;
+    ControlArray<QLabel> Picture1;  // the cover picture of each quarter (0 draws in its quarter)
+    Timer Timer1;
+    Timer Timer2;
+    Timer MusicTimer;
+
+    // Every quarter at its full size, so that together they cover the window.
+    void prepareCover();
+    // Back from a game: the music starts again 20 ms later if it was on.
+    void restartMusicIfOn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void unload() override;
+
+private:
+    void timer1Tick();
+    void coverTick();
+    void musicTick();
+    void selectGame(int index);
+    void musicClicked();
+    void notesClicked();
+    void exitClicked();
+};

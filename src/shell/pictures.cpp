@@ -1,0 +1,44 @@
+#include "pictures.h"
+
+#include "twips.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+QImage readPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    // Refuse before decoding: a crafted header could otherwise ask for gigabytes.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPicturePixels)
+        return {};
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
+bool loadPicture(QLabel* target, const QString& path, bool fitToPicture)
+{
+    if (path.isEmpty()) {
+        target->clear();
+        return true;
+    }
+    const QImage image = readPicture(path);
+    if (image.isNull()) {
+        target->clear();
+        return false;
+    }
+    target->setScaledContents(!fitToPicture);
+    target->setPixmap(QPixmap::fromImage(image));
+    if (fitToPicture) {
+        const QRect r = twips::rect(target);
+        twips::setRect(target, QRect(r.topLeft(), QSize(image.width() * twips::perPixel,
+                                                        image.height() * twips::perPixel)));
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+// The outside world behind small interfaces: the program gets the Qt implementations
+// (qt_services.h), the tests get doubles that record and answer as scripted.
+
+// Plays one sound at a time; starting a sound cuts off the one playing.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// Uniform random fractions in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    // Seeds the generator from the clock.
+    virtual void reseed() = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// A modal message box with one OK button; returns when the user has confirmed it.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual void show(QWidget* owner, const QString& text, const QString& title) = 0;
+};
+
+// The standard file-open dialog: a path, or nothing when the user cancels.
+class FileOpenDialog {
+public:
+    virtual ~FileOpenDialog() = default;
+    virtual std::optional<QString> open(QWidget* owner, const QString& title, const QString& filter,
+                                        const QString& firstFolder) = 0;
+};
+
+// Opens a document or address with the system's default handler.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+// Waits, while events and timers go on, until a window shown modally hides itself.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual void runUntilHidden(QWidget& window) = 0;
+};
+
+// Stops the whole program at once.
+class ProgramExit {
+public:
+    virtual ~ProgramExit() = default;
+    virtual void exitNow() = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+class SoundOutput;
+
+// All sound is WAV, one at a time: a new sound cuts off the one playing. A file that cannot
+// be opened, or that opens but is not a playable WAV, is skipped without a word.
+class Sound {
+public:
+    Sound(const AppState& state, SoundOutput& output) : state_(state), output_(output) {}
+
+    void playSoundFile(const QString& path);
+    // A file name or relative path inside the sounds folder, e.g. "dingdong.wav".
+    void playEffect(const QString& name);
+    // Cuts off whatever plays.
+    void silence() { playEffect(QStringLiteral("Blank.wav")); }
+
+private:
+    const AppState& state_;
+    SoundOutput& output_;
+};
+
+// True for a RIFF/WAVE file with a PCM or IEEE-float format chunk and a data chunk.
+bool isPlayableWav(const QString& path);

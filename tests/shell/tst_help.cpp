@@ -1,0 +1,151 @@
+#include "test_platform.h"
+
+#include "shell/controls.h"
+#include "shell/help_form.h"
+#include "shell/help_pages.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Opens the viewer as a screen does and lets `whileOpen` act in it before "Close".
+void openHelp(TestApp& t, const std::function<void(HelpForm&)>& whileOpen)
+{
+    HelpForm& help = t.app.form<HelpForm>();
+    t.modal.then([&] {
+        whileOpen(help);
+        help.ComClose->click();
+    });
+    help.Timer1.start();
+    help.showModal();
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnThePageOfTheCurrentGame_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("backEnabled");
+        QTest::newRow("menu") << 0 << false;
+        QTest::newRow("Fastfinger") << 1 << true;
+        QTest::newRow("Jigsaw") << 7 << true;
+    }
+    void opensOnThePageOfTheCurrentGame()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, backEnabled);
+        TestApp t;
+        t.state().currentGame = game;
+        openHelp(t, [&](HelpForm& help) {
+            QCOMPARE(help.helpPage, game);
+            QCOMPARE(help.ComBack->isEnabled(), backEnabled);
+            QVERIFY(help.ComNext->isEnabled());
+            QVERIFY(help.pageText->text().startsWith(helpPageText(game).first()));
+        });
+    }
+
+    void nextFromJigsawLeadsToTheSecondPageOnCreatingFiles()
+    {
+        TestApp t;
+        t.state().currentGame = 7;
+        openHelp(t, [](HelpForm& help) {
+            for (int i = 0; i < 3; ++i)
+                help.ComNext->click();
+            QCOMPARE(help.helpPage, 10);
+            QVERIFY(help.pageText->text().contains(QStringLiteral("pets0.jpg")));
+        });
+    }
+
+    void aboutPageShowsTheLinkAndCreditsAndBackHidesIt()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("CREDITS.md")),
+                  "# Credits\n\n- Pictures: [Fluent Emoji](https://x) by Microsoft, MIT licence\n"
+                  "Details that are not a bullet.\n");
+        t.state().currentGame = 0;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(11);
+            help.ComNext->click();
+            QCOMPARE(help.helpPage, 12);
+            QVERIFY(!help.ComNext->isEnabled());
+            QVERIFY(help.HyperLabel->isVisible());
+            QVERIFY(help.pageText->text().contains(QStringLiteral("Pictures: Fluent Emoji by Microsoft, MIT licence")));
+            QVERIFY(!help.pageText->text().contains(QStringLiteral("not a bullet")));
+
+            help.ComBack->click();
+            QCOMPARE(help.helpPage, 11);
+            QVERIFY(!help.HyperLabel->isVisible());
+            QVERIFY(help.ComNext->isEnabled());
+        });
+    }
+
+    void linkOpensTheReadmeOneTickLater()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(12);
+            QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+            QCOMPARE(textColour(help.HyperLabel), QColor(0x808000));
+            QVERIFY(t.urls.opened.isEmpty());
+            t.clock.advance(20);
+            QCOMPARE(t.urls.opened, QList<QUrl>{QUrl::fromLocalFile(t.path(QStringLiteral("README.md")))});
+        });
+    }
+
+    void soundEffectsMenuShowsItsPageAndTheItemToggles()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            emit help.soundEffectsMenu->aboutToShow();
+            QCOMPARE(help.helpPage, 8);
+            QVERIFY(help.soundEffectsItem->isChecked());
+            help.soundEffectsItem->trigger();
+            QVERIFY(!t.state().soundEffects);
+            QVERIFY(!help.soundEffectsItem->isChecked());
+            help.soundEffectsItem->trigger();
+            QVERIFY(t.state().soundEffects);
+            QVERIFY(help.soundEffectsItem->isChecked());
+        });
+    }
+
+    void menuItemsLeadToTheirPages()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            QMap<QString, int> pageOf;
+            for (QAction* a : help.helpTopicsMenu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                a->trigger();
+                pageOf[a->text()] = help.helpPage;
+            }
+            QCOMPARE(pageOf.value("General"), 0);
+            QCOMPARE(pageOf.value("Guess What!"), 4);
+            QCOMPARE(pageOf.value("Millionaire"), 5);
+            QCOMPARE(pageOf.value("Creating files"), 9);
+            QCOMPARE(pageOf.value("About Rerozivevo"), 12);
+            QCOMPARE(pageOf.size(), 10);
+        });
+    }
+
+    void creatingFilesPagesDescribeFilesBesideTheWordFile()
+    {
+        const QString text = (helpPageText(9) + helpPageText(10) + helpPageText(11)).join(' ');
+        QVERIFY(!text.contains(QStringLiteral("CD-ROM")));
+        QVERIFY(!text.contains(QStringLiteral("sub-folder")));
+        QVERIFY(text.contains(QStringLiteral("same folder")));
+        QVERIFY(text.contains(QStringLiteral("pets0.jpg")));
+        QVERIFY(text.contains(QStringLiteral("101")));
+        QVERIFY(text.contains(QStringLiteral("\"Altri\"")));
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

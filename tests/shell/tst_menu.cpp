@@ -1,0 +1,206 @@
+#include "test_platform.h"
+
+#include "shell/help_form.h"
+#include "shell/menu_form.h"
+#include "shell/twips.h"
+
+#include <QtTest>
+
+namespace {
+
+QPoint onScreen(QWidget* w)
+{
+    return w->mapTo(w->window(), QPoint(0, 0));
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpGivesTheStartValuesAndShowsTheCoveredMenu()
+    {
+        TestApp t;
+        t.state().currentGame = 5;
+        t.state().words[0] = QStringLiteral("il gatto");
+        t.start();
+        const AppState& s = t.state();
+        QCOMPARE(s.currentGame, 0);
+        QCOMPARE(s.twoPlayers, true);
+        QCOMPARE(s.speedInterval, 1500);
+        QCOMPARE(s.hideUsedWords, true);
+        QCOMPARE(s.difficulty, 2);
+        QCOMPARE(s.lastTopicIndex, -1);
+        QCOMPARE(s.soundEffects, true);
+        QCOMPARE(s.capitalLetters, false);
+        QCOMPARE(s.showKeyboard, false);
+        QCOMPARE(s.musicOn, false);
+        QVERIFY(s.words[0].isEmpty());
+        QCOMPARE(s.appFolder, t.folder.path() + "/");
+
+        MenuForm& menu = t.app.form<MenuForm>();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Rerozivevo"));
+        QCOMPARE(twips::rect(&menu).size(), QSize(14010, 10560));
+        for (auto& [i, quarter] : menu.Quarter) {
+            QVERIFY(quarter->isVisible());
+            QCOMPARE(twips::rect(quarter).size(), QSize(6960, 5145));
+        }
+        QVERIFY(t.sound.played.isEmpty());
+    }
+
+    void menuControlsHaveTheirCaptionsPlacesAndColours_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Fastfinger") << 0 << "Fastfinger" << QRect(600, 360, 2655, 735) << QColor(0xFF0000);
+        QTest::newRow("Matchmaker") << 1 << "Matchmaker" << QRect(600, 2760, 2655, 735) << QColor(0x00C000);
+        QTest::newRow("Three in a Row") << 2 << "Three in a Row" << QRect(600, 1560, 2655, 735) << QColor(0xFFFF00);
+        QTest::newRow("Guess What!") << 3 << "Guess What!" << QRect(600, 4080, 2655, 735) << QColor(0xFF8000);
+        QTest::newRow("Millionaire") << 4 << "Millionaire" << QRect(10680, 360, 2535, 735) << QColor(0x0000FF);
+        QTest::newRow("Hangman") << 5 << "Hangman" << QRect(10680, 1560, 2535, 735) << QColor(0x808080);
+        QTest::newRow("Jigsaw") << 6 << "Jigsaw" << QRect(10680, 2760, 2535, 735) << QColor(0x008000);
+    }
+    void menuControlsHaveTheirCaptionsPlacesAndColours()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QFETCH(QColor, colour);
+        TestApp t;
+        t.start();
+        QPushButton* b = t.app.form<MenuForm>().SelectGame[index];
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(twips::rect(b), place);
+        QCOMPARE(backColour(b), colour);
+    }
+
+    void timerChainStartsMusicThenOpensTheCover()
+    {
+        TestApp t;
+        writeEffectSounds(t.state().soundsFolder);
+        t.start();
+        MenuForm& menu = t.app.form<MenuForm>();
+        const QPoint pictureOnScreen = onScreen(menu.Picture1[3]);
+
+        t.clock.advance(500);
+        QVERIFY(t.state().musicOn);
+        QVERIFY(t.sound.played.isEmpty());
+        t.clock.advance(499);
+        QVERIFY(t.sound.played.isEmpty());
+        t.clock.advance(1);  // 500 ms after the first timer
+        QCOMPARE(t.soundsPlayed(), QStringList{"Music.wav"});
+
+        t.clock.advance(4499 - 1000);
+        QCOMPARE(twips::width(menu.Quarter[0]), 6960);
+        t.clock.advance(1);  // 4 s after the first timer: the first cover tick
+        QCOMPARE(twips::rect(menu.Quarter[0]).size(), QSize(6900, 5105));
+        QCOMPARE(twips::rect(menu.Quarter[3]).topLeft(), QPoint(7005, 5170));
+
+        t.clock.advance(114 * 20);  // 115 ticks so far
+        QCOMPARE(twips::width(menu.Quarter[0]), 60);
+        QVERIFY(menu.Quarter[0]->isVisible());
+        t.clock.advance(20);  // the 116th tick
+        QCOMPARE(twips::height(menu.Quarter[0]), 505);
+        for (auto& [i, quarter] : menu.Quarter)
+            QVERIFY(!quarter->isVisible());
+        QVERIFY(!menu.Timer2.enabled());
+        // the pictures stayed still while their quarters shrank
+        QCOMPARE(onScreen(menu.Picture1[3]), pictureOnScreen);
+
+        t.clock.advance(53200 - 6800 - 1);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 1);
+        t.clock.advance(1);  // 52.2 s after the first music
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 2);
+        t.clock.advance(52200);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 3);
+    }
+
+    void musicButtonSwitchesTheLoopOffAndOnWithoutStoppingTheCover()
+    {
+        TestApp t;
+        writeEffectSounds(t.state().soundsFolder);
+        t.start();
+        MenuForm& menu = t.app.form<MenuForm>();
+        t.clock.advance(5000);  // music playing, cover opening
+        menu.Command9->click();
+        QVERIFY(!t.state().musicOn);
+        QCOMPARE(t.soundsPlayed().last(), QStringLiteral("Blank.wav"));
+        t.clock.advance(60000);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 1);
+        QVERIFY(!menu.Quarter[0]->isVisible());  // the cover went on opening
+
+        menu.Command9->click();
+        QVERIFY(t.state().musicOn);
+        t.clock.advance(19);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 1);
+        t.clock.advance(1);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 2);
+        t.clock.advance(52200);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 3);
+    }
+
+    void gameNotYetWrittenSaysSoAndTheMenuStays()
+    {
+        TestApp t;
+        writeEffectSounds(t.state().soundsFolder);
+        t.start();
+        MenuForm& menu = t.app.form<MenuForm>();
+        t.clock.advance(2000);
+        for (int i = 0; i < 7; ++i) {
+            if (t.app.gameScreen(i + 1))
+                continue;  // that game has its own screen now
+            t.sound.played.clear();
+            t.messages.shown.clear();
+            menu.SelectGame[i]->click();
+            QCOMPARE(t.state().currentGame, i + 1);
+            QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});
+            QCOMPARE(t.messages.shown.size(), size_t(1));
+            QCOMPARE(t.messages.shown[0].title, QStringLiteral("Rerozivevo"));
+            QVERIFY(menu.isVisible());
+            t.clock.advance(20);  // the music comes back
+            QCOMPARE(t.soundsPlayed().last(), QStringLiteral("Music.wav"));
+        }
+    }
+
+    void exitAndClosingTheMenuSilenceAndEndTheProgram()
+    {
+        TestApp t;
+        writeEffectSounds(t.state().soundsFolder);
+        t.start();
+        MenuForm& menu = t.app.form<MenuForm>();
+        menu.Command1->click();
+        QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});
+        QCOMPARE(t.exit.exits, 1);
+        menu.close();
+        QCOMPARE(t.soundsPlayed(), (QStringList{"Blank.wav", "Blank.wav"}));
+        QCOMPARE(t.exit.exits, 2);
+    }
+
+    void notesOpensTheHelpOnTheGeneralPageWhileTheMusicGoesOn()
+    {
+        TestApp t;
+        writeEffectSounds(t.state().soundsFolder);
+        t.start();
+        MenuForm& menu = t.app.form<MenuForm>();
+        t.clock.advance(600);
+        HelpForm& help = t.app.form<HelpForm>();
+        int page = -1;
+        bool backEnabled = true;
+        t.modal.then([&] {
+            page = help.helpPage;
+            backEnabled = help.ComBack->isEnabled();
+            help.ComClose->click();
+        }, 60000);
+        menu.Command4->click();
+        QCOMPARE(page, 0);
+        QVERIFY(!backEnabled);
+        QVERIFY(help.isHidden());
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 2);  // at 1 s and at 53.2 s
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "tst_menu.moc"

@@ -1,0 +1,241 @@
+#include "test_platform.h"
+
+#include "shell/controls.h"
+#include "shell/form.h"
+#include "shell/pictures.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// A dialog that hides itself when its button is clicked, and turns 'a' into 'b'.
+class ProbeDialog : public Form {
+public:
+    explicit ProbeDialog(App& app) : Form(app, Kind::Dialog, QStringLiteral("Probe"), 3000, 2000, Qt::white)
+    {
+        ok = makeButton(this, QStringLiteral("OK"), {100, 100, 1000, 400}, Qt::cyan);
+        edit = new QLineEdit(this);
+        twips::setRect(edit, {100, 700, 2000, 400});
+        connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    }
+    int previewKeyPress(int code) override
+    {
+        if (code == 'a')
+            return 'b';
+        if (code == 'x')
+            return 0;
+        return code;
+    }
+    QPushButton* ok;
+    QLineEdit* edit;
+};
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneShotTimerFiresOnceAfterItsInterval()
+    {
+        VirtualClock clock;
+        int ticks = 0;
+        Timer t(clock, 500);
+        t.setOnTick([&] {
+            t.stop();
+            ++ticks;
+        });
+        t.start();
+        clock.advance(499);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
+        QCOMPARE(ticks, 1);
+        clock.advance(5000);
+        QCOMPARE(ticks, 1);
+    }
+
+    void newIntervalRestartsTheCount()
+    {
+        VirtualClock clock;
+        std::vector<std::int64_t> at;
+        Timer t(clock, 1000, [&] { at.push_back(clock.now()); });
+        t.start();
+        clock.advance(800);
+        t.setInterval(300);  // counts again from 800
+        clock.advance(1000);
+        QCOMPARE(at, (std::vector<std::int64_t>{1100, 1400, 1700}));
+    }
+
+    void enablingARunningTimerKeepsItsCount()
+    {
+        VirtualClock clock;
+        int ticks = 0;
+        Timer t(clock, 100, [&] { ++ticks; });
+        t.start();
+        clock.advance(90);
+        t.start();
+        clock.advance(10);
+        QCOMPARE(ticks, 1);
+    }
+
+    void ticksOfSeveralTimersComeInTimeOrder()
+    {
+        VirtualClock clock;
+        QStringList order;
+        Timer slow(clock, 300, [&] { order << QStringLiteral("slow"); });
+        Timer fast(clock, 200, [&] { order << QStringLiteral("fast"); });
+        slow.start();
+        fast.start();
+        clock.advance(600);
+        // at 600 both are due; the one whose count started first goes first
+        QCOMPARE(order, (QStringList{"fast", "slow", "fast", "slow", "fast"}));
+    }
+
+    void twipsRoundToPixelsAndKeepFractions()
+    {
+        QWidget parent;
+        QWidget child(&parent);
+        twips::setRect(&child, {0, 0, 6960, 5145});
+        for (int i = 0; i < 3; ++i)
+            twips::resize(&child, twips::width(&child) - 60, twips::height(&child) - 40);
+        QCOMPARE(twips::height(&child), 5025);  // not 3 x a rounded pixel step
+        QCOMPARE(child.height(), 335);
+        QCOMPARE(child.width(), (6960 - 180) / 15);
+    }
+
+    void halfToEven_data()
+    {
+        QTest::addColumn<int>("twipsIn");
+        QTest::addColumn<int>("half");
+        QTest::newRow("even") << 14010 << 7005;
+        QTest::newRow("odd, lower even") << 9 << 4;
+        QTest::newRow("odd, upper even") << 11 << 6;
+        QTest::newRow("odd 10561") << 10561 << 5280;
+    }
+    void halfToEven()
+    {
+        QFETCH(int, twipsIn);
+        QFETCH(int, half);
+        QCOMPARE(twips::halfToEven(twipsIn), half);
+    }
+
+    void modalShowReturnsWhenTheWindowHidesWhileOtherTimersTick()
+    {
+        TestApp t;
+        ProbeDialog dialog(t.app);
+        int ticks = 0;
+        Timer other(t.clock, 100, [&] { ++ticks; });
+        other.start();
+        t.modal.then([&] { dialog.ok->click(); }, 1000);
+        dialog.showModal();
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(ticks, 10);
+        QCOMPARE(t.modal.opened, QStringList{"Probe"});
+    }
+
+    void modalWindowWithoutScriptedActionFailsInsteadOfHanging()
+    {
+        TestApp t;
+        ProbeDialog dialog(t.app);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, dialog.showModal());
+    }
+
+    void keyPreviewChangesAndSwallowsCharacters()
+    {
+        TestApp t;
+        ProbeDialog dialog(t.app);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.edit->setFocus();
+        QTest::keyClicks(dialog.edit, QStringLiteral("axc"));
+        QCOMPARE(dialog.edit->text(), QStringLiteral("bc"));
+    }
+
+    void pictureLoading_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("jpeg") << QByteArray("jpeg") << true;
+        QTest::newRow("bmp") << QByteArray("bmp") << true;
+        QTest::newRow("gif") << QByteArray("gif") << true;
+        QTest::newRow("missing") << QByteArray("missing") << false;
+        QTest::newRow("text posing as jpeg") << QByteArray("text") << false;
+        QTest::newRow("truncated jpeg") << QByteArray("truncated") << false;
+        QTest::newRow("huge dimensions") << QByteArray("huge") << false;
+    }
+    void pictureLoading()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.jpg"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        if (kind == "jpeg") {
+            image.save(path, "JPEG");
+        } else if (kind == "bmp") {
+            QVERIFY(image.save(path, "BMP"));
+        } else if (kind == "gif") {
+            // Qt writes no GIF; this is a 1 x 1 one
+            writeFile(path, QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 35));
+        } else if (kind == "text") {
+            writeFile(path, "this is not a picture");
+        } else if (kind == "truncated") {
+            image.save(path, "JPEG");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() / 3);
+        } else if (kind == "huge") {
+            // a valid BMP header claiming 100000 x 100000 pixels, with no pixel data
+            QByteArray bmp(54, '\0');
+            bmp[0] = 'B';
+            bmp[1] = 'M';
+            qToLittleEndian<quint32>(54, bmp.data() + 10);
+            qToLittleEndian<quint32>(40, bmp.data() + 14);
+            qToLittleEndian<qint32>(100000, bmp.data() + 18);
+            qToLittleEndian<qint32>(100000, bmp.data() + 22);
+            qToLittleEndian<quint16>(1, bmp.data() + 26);
+            qToLittleEndian<quint16>(24, bmp.data() + 28);
+            writeFile(path, bmp);
+        }
+        QLabel label;
+        QCOMPARE(loadPicture(&label, path, true), readable);
+        QCOMPARE(!label.pixmap().isNull(), readable);
+        if (readable)
+            QCOMPARE(label.size(), kind == "gif" ? QSize(1, 1) : QSize(40, 30));
+    }
+
+    void emptyPathClearsThePicture()
+    {
+        QTemporaryDir dir;
+        writeJpeg(dir.filePath(QStringLiteral("a.jpg")));
+        QLabel label;
+        QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("a.jpg"))));
+        QVERIFY(loadPicture(&label, QString()));
+        QVERIFY(label.pixmap().isNull());
+    }
+
+    void programFolderGetsOneTrailingSlash_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("app");
+        QTest::newRow("plain") << "/opt/rz" << "/opt/rz/";
+        QTest::newRow("root") << "/" << "/";
+    }
+    void programFolderGetsOneTrailingSlash()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, app);
+        AppState s;
+        s.setFolders(folder);
+        QCOMPARE(s.appFolder, app);
+        QCOMPARE(s.soundsFolder, app + "Sounds/");
+        QCOMPARE(s.picturesFolder, app + "Pictures/");
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "tst_toolkit.moc"

@@ -1,0 +1,124 @@
+#include "test_platform.h"
+
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QtEndian>
+#include <QWidget>
+
+#include <stdexcept>
+
+double ScriptedRandom::next()
+{
+    if (!script.empty()) {
+        const double value = script.front();
+        script.pop_front();
+        return value;
+    }
+    return std::generate_canonical<double, 53>(fallback_);
+}
+
+void RecordingMessages::show(QWidget*, const QString& text, const QString& title)
+{
+    shown.push_back({text, title});
+    if (whileOpen)
+        whileOpen();
+}
+
+std::optional<QString> ScriptedFiles::open(QWidget*, const QString& title, const QString& filter,
+                                           const QString& firstFolder)
+{
+    asked.push_back({title, filter, firstFolder});
+    if (answers.empty())
+        return std::nullopt;
+    const bool chosen = answers.front().has_value();
+    const QString path = chosen ? *answers.front() : QString();
+    answers.pop_front();
+    if (!chosen)
+        return std::nullopt;
+    return path;
+}
+
+void ScriptedModalRunner::runUntilHidden(QWidget& window)
+{
+    opened << window.windowTitle();
+    while (window.isVisible()) {
+        if (steps.empty())
+            throw std::runtime_error("modal window '" + window.windowTitle().toStdString() +
+                                     "' waits for the user, but the test scripted no more actions");
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        clock_.advance(step.afterMs);
+        step.action();
+    }
+}
+
+TestApp::TestApp()
+    : app(Platform{clock, sound, random, beeper, messages, files, urls, modal, exit})
+{
+    app.state.setFolders(folder.path());
+}
+
+TestApp::~TestApp() = default;
+
+QStringList TestApp::soundsPlayed() const
+{
+    QStringList names;
+    for (const QString& p : sound.played)
+        names << (p.startsWith(app.state.soundsFolder) ? p.mid(app.state.soundsFolder.size()) : p);
+    return names;
+}
+
+void TestApp::start()
+{
+    startProgram(app, folder.path());
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+void writeWav(const QString& path, int milliseconds)
+{
+    const quint32 rate = 8000;
+    const quint32 samples = rate * milliseconds / 1000;
+    const quint32 dataBytes = samples * 2;
+    QByteArray bytes(44 + dataBytes, '\0');
+    char* d = bytes.data();
+    memcpy(d, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + dataBytes, d + 4);
+    memcpy(d + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, d + 16);
+    qToLittleEndian<quint16>(1, d + 20);      // PCM
+    qToLittleEndian<quint16>(1, d + 22);      // mono
+    qToLittleEndian<quint32>(rate, d + 24);
+    qToLittleEndian<quint32>(rate * 2, d + 28);
+    qToLittleEndian<quint16>(2, d + 32);
+    qToLittleEndian<quint16>(16, d + 34);
+    memcpy(d + 36, "data", 4);
+    qToLittleEndian<quint32>(dataBytes, d + 40);
+    writeFile(path, bytes);
+}
+
+void writeJpeg(const QString& path, int width, int height)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    if (!image.save(path, "JPEG"))
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+void writeEffectSounds(const QString& soundsFolder)
+{
+    for (const char* name : {"Blank.wav", "Music.wav", "success.wav", "laugh.wav", "dingdong.wav", "error.wav",
+                             "complete.wav", "uhu.wav", "click.wav"})
+        writeWav(soundsFolder + QLatin1String(name));
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "virtual_clock.h"
+
+#include "shell/app.h"
+#include "shell/services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+// Test doubles of the platform services: they record what the program asked for and answer
+// as the test scripted.
+
+class RecordingSound : public SoundOutput {
+public:
+    void play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
+// Answers the scripted fractions first, then a fixed-seed sequence.
+class ScriptedRandom : public RandomSource {
+public:
+    double next() override;
+    void reseed() override { ++reseeds; }
+    std::deque<double> script;
+    int reseeds = 0;
+
+private:
+    std::mt19937 fallback_{12345};
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class RecordingMessages : public MessageBoxService {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+    };
+    void show(QWidget* owner, const QString& text, const QString& title) override;
+    std::vector<Shown> shown;
+    // Run while the box is open, e.g. to let time pass as a user reads it.
+    std::function<void()> whileOpen;
+};
+
+class ScriptedFiles : public FileOpenDialog {
+public:
+    struct Asked {
+        QString title;
+        QString filter;
+        QString firstFolder;
+    };
+    std::optional<QString> open(QWidget* owner, const QString& title, const QString& filter,
+                                const QString& firstFolder) override;
+    std::deque<std::optional<QString>> answers;  // nothing scripted: the user cancels
+    std::vector<Asked> asked;
+};
+
+class RecordingUrls : public UrlOpener {
+public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+class RecordingExit : public ProgramExit {
+public:
+    void exitNow() override { ++exits; }
+    int exits = 0;
+};
+
+// Modal windows in virtual time: while a window shown modally stays open, the runner lets
+// time pass and plays the user's scripted actions in order. A modal window still open when
+// the script runs out fails the test instead of hanging it.
+class ScriptedModalRunner : public ModalRunner {
+public:
+    explicit ScriptedModalRunner(VirtualClock& clock) : clock_(clock) {}
+    void runUntilHidden(QWidget& window) override;
+
+    struct Step {
+        std::int64_t afterMs;
+        std::function<void()> action;
+    };
+    // The user acts `afterMs` of virtual time after the previous step (or the window opened).
+    void then(std::function<void()> action, std::int64_t afterMs = 100)
+    {
+        steps.push_back({afterMs, std::move(action)});
+    }
+    std::deque<Step> steps;
+    QStringList opened;  // window titles, in the order they were shown modally
+
+private:
+    VirtualClock& clock_;
+};
+
+// A whole program on test doubles, with its own temporary program folder.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+
+    VirtualClock clock;
+    RecordingSound sound;
+    ScriptedRandom random;
+    CountingBeeper beeper;
+    RecordingMessages messages;
+    ScriptedFiles files;
+    RecordingUrls urls;
+    ScriptedModalRunner modal{clock};
+    RecordingExit exit;
+    QTemporaryDir folder;
+    App app;
+
+    AppState& state() { return app.state; }
+    QString path(const QString& relative) const { return folder.path() + QLatin1Char('/') + relative; }
+    // The sounds played, by their name inside the sounds folder where they lie there.
+    QStringList soundsPlayed() const;
+    // Runs the program's start-up on the temporary folder.
+    void start();
+};
+
+// Small valid files for fixtures.
+void writeWav(const QString& path, int milliseconds = 50);
+void writeJpeg(const QString& path, int width = 25, int height = 18);
+void writeFile(const QString& path, const QByteArray& bytes);
+// The effect sounds of the program, as tiny WAVs, in `soundsFolder`.
+void writeEffectSounds(const QString& soundsFolder);

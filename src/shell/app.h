@@ -15,12 +15,14 @@
 class Form;
 class Timer;
 
-// What the menu needs of a game screen: the window and the timer that starts it.
+// What the menu and the dialogs need of a game screen: the window, the timer that starts it,
+// and the one-shot timer (`Timer3`) whose tick takes the screen back to the menu.
 class GameScreen {
 public:
     virtual ~GameScreen() = default;
     virtual Form& form() = 0;
     virtual Timer& startRelayTimer() = 0;
+    virtual Timer& menuReturnTimer() = 0;
 };
 
 // The services an App runs on; the program passes the Qt ones, the tests their doubles.

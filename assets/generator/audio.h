@@ -1,0 +1,66 @@
+#pragma once
+
+// Sound making: festival for speech, fluidsynth for music, sox for effects and clean-up.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace rz::assets {
+
+struct Tools {
+    QString festival = QStringLiteral("festival");
+    QString voice = QStringLiteral("voice_lp_diphone");
+    QString sox = QStringLiteral("sox");
+    QString fluidsynth = QStringLiteral("fluidsynth");
+    QString soundFont = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+};
+
+struct Pcm {
+    int rate = 22050;
+    int channels = 1;
+    QList<int16_t> samples;  // interleaved
+
+    double seconds() const { return channels ? double(samples.size()) / channels / rate : 0; }
+};
+
+bool readWav(const QString& path, Pcm& pcm, QString& error);
+bool writeWav(const QString& path, const Pcm& pcm, QString& error);
+
+// Runs a tool; on failure returns false with its output in error.
+bool runTool(const QString& program, const QStringList& args, QString& error, const QByteArray& input = {});
+
+struct Utterance {
+    QString text;
+    QString outPath;
+};
+
+// Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s.
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error);
+
+// The Italian names of the letters A..Z.
+const QStringList& italianLetterNames();
+
+// A note sequence: tempo, bars of eighths, a melody and one chord per bar.
+struct Tune {
+    int microsPerQuarter = 500000;
+    int eighthsPerBar = 6;
+    int melodyProgram = 21;
+    QList<QPair<int, int>> melody;  // (MIDI note or -1 for a rest, length in eighths)
+    QStringList chords;             // per bar: C, Dm, G7, ...
+    int bars = 0;
+};
+
+bool parseTune(const QString& fileName, const QString& text, Tune& tune, QString& error);
+QByteArray tuneToMidi(const Tune& tune);
+double tuneSeconds(const Tune& tune);
+
+// Renders the tune through fluidsynth into an exact-length stereo loop.
+bool renderMusic(const Tools& tools, const Tune& tune, const QString& outPath, double seconds, QString& error);
+
+// Writes the short effect sounds into folder.
+bool makeEffects(const Tools& tools, const QString& folder, QString& error);
+
+}  // namespace rz::assets

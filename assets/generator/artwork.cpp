@@ -119,20 +119,24 @@ QList<QImage> samplePictures(const PictureRenderer& renderer, const QList<TopicR
         }
         return pictures;
     }
+    // Single emoji make the most inviting title picture; drawn compositions, flags and
+    // faces are passed over. Topics are sampled evenly across the whole collection.
     const qsizetype step = std::max<qsizetype>(1, topics.size() / wanted);
-    for (int i = 0; i < wanted; ++i) {
-        const TopicRecipes& topic = topics[(i * step) % topics.size()];
-        // Drawn compositions are less inviting than emoji for a title picture.
-        const PictureRecipe* chosen = &topic.pictures[(i * 4) % 9];
+    for (qsizetype i = 0; i < topics.size() && pictures.size() < wanted; ++i) {
+        // Every step-th topic first, then the ones in between.
+        const qsizetype index = (i * step + (i * step) / topics.size()) % topics.size();
+        const TopicRecipes& topic = topics[index];
         for (int k = 0; k < 9; ++k) {
-            const PictureRecipe& candidate = topic.pictures[(i * 4 + k) % 9];
-            if (candidate.verb == Verb::Emoji) {
-                chosen = &candidate;
+            const PictureRecipe& candidate = topic.pictures[(index + k * 4) % 9];
+            if (candidate.verb == Verb::Emoji && !candidate.emoji.first().openMoji &&
+                !candidate.emoji.first().name.contains(QStringLiteral("face"))) {
+                pictures << renderer.render(candidate, QSize(250, 180));
                 break;
             }
         }
-        pictures << renderer.render(*chosen, QSize(250, 180));
     }
+    for (qsizetype i = 0; !pictures.isEmpty() && pictures.size() < wanted; ++i)
+        pictures << pictures[i];
     return pictures;
 }
 

@@ -34,6 +34,11 @@ GameScreen* App::gameScreen(int game)
     return it->second.get();
 }
 
+void App::setGameScreen(int game, std::unique_ptr<GameScreen> screen)
+{
+    screens_[game] = std::move(screen);
+}
+
 void App::report(const QString& message, QWidget* owner)
 {
     beeper.beep();

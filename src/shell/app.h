@@ -71,6 +71,9 @@ public:
 
     // The screen of game 1..7, or nullptr while that game is not part of the program yet.
     GameScreen* gameScreen(int game);
+    // Puts `screen` in the place of game `game`'s own screen, so that tests can watch what
+    // the dialogs do to a game.
+    void setGameScreen(int game, std::unique_ptr<GameScreen> screen);
 
     // Beep, then a message box titled "Rerozivevo" with an OK button, and wait for it.
     void report(const QString& message, QWidget* owner = nullptr);

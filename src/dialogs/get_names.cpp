@@ -1,0 +1,437 @@
+#include "get_names.h"
+
+#include "dialogs/fastfinger_link.h"
+#include "shell/app.h"
+#include "shell/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor dialogColour(0xE0, 0xE0, 0xE0);
+const QColor buttonColour(0x00, 0xC0, 0xC0);
+const QColor keyColour(0x80, 0x80, 0xFF);
+const QString computerName = QStringLiteral("Il computer");
+const QString computerKey = QStringLiteral("?");
+
+constexpr int nameLength = 25;
+constexpr int enterCode = 13;
+constexpr int backspaceCode = 8;
+
+// The on-screen keys that are not letters, by what they type.
+enum Key : int { EnterKey = 0, CaretLeft = 1, CaretRight = 2, DeleteKey = 3 };
+
+bool isSmallLetter(int code)
+{
+    return code >= 'a' && code <= 'z';
+}
+
+QString keyText(int code)
+{
+    return code == 0 ? QString() : QString(QChar(code));
+}
+
+}  // namespace
+
+GetNames::GetNames(App& app)
+    : Form(app, Kind::Dialog, QStringLiteral("Giocatori"), widthTw, loadedHeightTw, dialogColour),
+      Timer2(app.clock, 20, [this] { prepareTick(); })
+{
+    Frame1 = new QGroupBox(this);
+    twips::setRect(Frame1, {120, 120, 2175, 1335});
+    const auto makeOption = [this](const QString& caption, const QString& tip, int top) {
+        auto* option = new QRadioButton(caption, Frame1);
+        option->setFont(makeFont({}));
+        option->setToolTip(tip);
+        option->adjustSize();
+        twips::setRect(option, {QPoint(240, top), option->size() * twips::perPixel});
+        return option;
+    };
+    Option1 = makeOption(QStringLiteral(" 1 giocatore"), QStringLiteral(" 1 player "), 240);
+    Option2 = makeOption(QStringLiteral(" 2 giocatori"), QStringLiteral(" 2 players "), 720);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            onePlayerClicked();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            twoPlayersClicked();
+    });
+
+    const auto label = [this](const char* caption, const char* tip, QPoint place) {
+        QLabel* l = makeLabel(this, QString::fromUtf8(caption), {place, QSize()}, {}, true);
+        l->setToolTip(QString::fromUtf8(tip));
+        return l;
+    };
+    Label1 = label("Nome del primo giocatore?", " Name of first player? ", {2640, 240});
+    Label3 = label("Chiave?", " Choose a key ", {4740, 900});
+    Label2 = label("Nome del secondo giocatore?", " Name of second player? ", {2400, 1500});
+    Label4 = label("Chiave?", " Choose a key", {4740, 2100});
+
+    const QRect boxPlaces[] = {
+        {5760, 240, 4335, 495}, {5760, 1440, 4335, 495}, {5760, 840, 615, 495}, {5760, 2040, 615, 495}};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new EditBox(this);
+        box->setFont(makeFont({}));
+        twips::setRect(box, boxPlaces[i]);
+        const bool keyBox = i >= 2;
+        box->setMaxLength(keyBox ? 1 : nameLength);
+        if (keyBox)
+            box->setAlignment(Qt::AlignHCenter);
+        box->onKeyPress = [this, i, keyBox](int code) {
+            return keyBox ? keyBoxKeyPress(i, code) : nameKeyPress(i, code);
+        };
+        box->onGotFocus = [this, i] { focusedBox = i; };
+        connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
+        TextBox.slot(i) = box;
+    }
+
+    Command3 = makeButton(this, QStringLiteral("Tastiera"), {240, 1920, 1575, 495}, buttonColour);
+    Command3->setToolTip(QStringLiteral(" Keyboard "));
+    Command1 = makeButton(this, QStringLiteral("OK"), {7080, 2040, 1215, 495}, buttonColour);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), {8640, 2040, 1215, 495}, buttonColour);
+    for (QPushButton* button : {Command1, Command2, Command3})
+        button->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &GetNames::okClicked);
+    connect(Command2, &QPushButton::clicked, this, &GetNames::cancelClicked);
+    connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardClicked);
+
+    Picture2 = makePanel(this, {120, 2640, 10245, 1080}, dialogColour);
+    const FontSpec letterFont{.points = 15.75, .bold = true};
+    const FontSpec signFont{.points = 20.25, .bold = true};
+    const FontSpec symbolFont{.family = QStringLiteral("Verdana"), .points = 15.75, .bold = true};
+    const auto key = [this](int code, const QString& caption, const char* tip, const QRect& place,
+                            const FontSpec& font) {
+        QPushButton* button = makeButton(Picture2, caption, place, keyColour, font);
+        button->setToolTip(QString::fromUtf8(tip));
+        // The keys type into the text box that keeps the focus.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, code] { letterClicked(code); });
+        Letter.slot(code) = button;
+    };
+    const int topRowLefts[] = {0, 600, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020};
+    for (int i = 0; i < 13; ++i) {
+        key('a' + i, QString(QChar('a' + i)), "", {topRowLefts[i], 0, 585, 525}, letterFont);
+        key('n' + i, QString(QChar('n' + i)), "", {585 * i, 525, 585, 525}, letterFont);
+    }
+    key('\'', QStringLiteral("'"), "apostrophe", {7605, 0, 585, 525}, signFont);
+    key('-', QStringLiteral("-"), "hyphen", {7605, 525, 585, 525}, signFont);
+    key(' ', QString(), "space", {8190, 0, 585, 525}, letterFont);
+    key(CaretLeft, QStringLiteral("<"), "Move cursor left", {8190, 525, 585, 525}, signFont);
+    key(DeleteKey, QString::fromUtf8("⌫"), "delete", {8775, 0, 585, 525}, symbolFont);
+    key(CaretRight, QStringLiteral(">"), "Move cursor right", {8775, 525, 585, 525}, signFont);
+    key(EnterKey, QString::fromUtf8("↵"), "Enter", {9360, 0, 705, 1050},
+        {.family = QStringLiteral("Verdana"), .points = 24, .bold = true});
+}
+
+bool GetNames::inFastfinger() const
+{
+    return app().state.currentGame == Game::Fastfinger;
+}
+
+void GetNames::prepareTick()
+{
+    const AppState& state = app().state;
+    const bool fastfinger = inFastfinger();
+    Timer2.stop();
+    focusedBox = -1;
+
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
+                       static_cast<QWidget*>(TextBox[3])})
+        w->setVisible(fastfinger);
+
+    TextBox[0]->setText(state.playerNameA);
+    TextBox[1]->setText(state.playerNameB);
+    if (!state.twoPlayers) {
+        TextBox[1]->setText(computerName);
+        TextBox[1]->setToolTip(QStringLiteral("Computer"));
+    }
+    // Whatever the second key box still holds from the last visit must not clash with the
+    // first key as it is filled in.
+    TextBox[3]->clear();
+    TextBox[2]->setText(keyText(state.playerKeyA));
+    TextBox[3]->setText(state.twoPlayers ? keyText(state.playerKeyB) : computerKey);
+
+    if (state.playerNameA.isEmpty())
+        focusBox(0);
+    else if (fastfinger && state.playerKeyA == 0)
+        focusBox(2);
+    else if (state.playerNameB.isEmpty())
+        focusBox(1);
+    else if (fastfinger && state.playerKeyB == 0)
+        focusBox(3);
+    else
+        focusBox(0);
+
+    // Selecting the other option runs its click, as a user's click would.
+    (state.twoPlayers ? Option2 : Option1)->setChecked(true);
+
+    if (state.showKeyboard) {
+        Command3->setText(QStringLiteral("Nascondere"));
+        Command3->setToolTip(QStringLiteral(" Hide keyboard "));
+        if (twips::height(this) != keyboardHeightTw) {
+            setWindowHeight(keyboardHeightTw);
+            setKeysVisible(true);
+        }
+    } else {
+        Command3->setText(QStringLiteral("Tastiera"));
+        Command3->setToolTip(QStringLiteral(" Show keyboard "));
+        if (twips::height(this) == keyboardHeightTw) {
+            setWindowHeight(shortHeightTw);
+            setKeysVisible(false);
+        }
+    }
+    validatePlayers();
+}
+
+void GetNames::validatePlayers()
+{
+    bool ready = !pendingNameA.isEmpty() && !pendingNameB.isEmpty();
+    if (inFastfinger())
+        ready = ready && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
+    Command1->setEnabled(ready);
+}
+
+void GetNames::boxChanged(int index)
+{
+    const AppState& state = app().state;
+    EditBox* box = TextBox[index];
+    if (index == 0) {
+        pendingNameA = box->text();
+    } else if (index == 1) {
+        pendingNameB = box->text();
+    } else {
+        const bool first = index == 2;
+        if (!box->text().isEmpty() && box->text() == TextBox[first ? 3 : 2]->text()) {
+            const QString& storedName = first ? state.playerNameB : state.playerNameA;
+            const QString typedName = TextBox[first ? 1 : 0]->text();
+            const QString other = !storedName.isEmpty()  ? storedName
+                                  : !typedName.isEmpty() ? typedName
+                                                         : QStringLiteral("The other player");
+            app().report(other + QStringLiteral(" chose that key."), this);
+            box->clear();
+        }
+        const int code = box->text().isEmpty() ? 0 : box->text().at(0).unicode();
+        (first ? pendingKeyA : pendingKeyB) = code;
+    }
+    validatePlayers();
+}
+
+int GetNames::nameKeyPress(int index, int code)
+{
+    if (code != enterCode) {
+        const QString text = TextBox[index]->text();
+        if (isSmallLetter(code) && (text.isEmpty() || text.endsWith(QLatin1Char(' '))))
+            return code - 32;
+        return code;
+    }
+    const bool fastfinger = inFastfinger();
+    if (index == 0) {
+        if (fastfinger)
+            focusBox(2);
+        else if (app().state.twoPlayers)
+            focusBox(1);
+        else
+            confirmIfReady();
+    } else if (fastfinger) {
+        focusBox(3);
+    } else if (!confirmIfReady()) {
+        focusBox(0);
+    }
+    return 0;
+}
+
+int GetNames::keyBoxKeyPress(int index, int code)
+{
+    if (isSmallLetter(code))
+        code -= 32;
+    if (code == backspaceCode)
+        return code;
+    if (code == enterCode) {
+        if (index == 2 && app().state.twoPlayers)
+            focusBox(1);
+        else if (!confirmIfReady())
+            app().beeper.beep();
+        return 0;
+    }
+    if (code < 'A' || code > 'Z') {
+        app().beeper.beep();
+        return 0;
+    }
+    return code;
+}
+
+void GetNames::onePlayerClicked()
+{
+    app().state.twoPlayers = false;
+    TextBox[1]->setText(computerName);
+    TextBox[1]->setToolTip(QStringLiteral("Computer"));
+    TextBox[1]->setEnabled(false);
+    TextBox[3]->setText(computerKey);
+    TextBox[3]->setEnabled(false);
+    const bool firstName = !TextBox[0]->text().isEmpty();
+    if (firstName && (!inFastfinger() || !TextBox[2]->text().isEmpty()))
+        Command1->setFocus();
+    else if (firstName)
+        focusBox(2);
+    else
+        focusBox(0);
+}
+
+void GetNames::twoPlayersClicked()
+{
+    app().state.twoPlayers = true;
+    for (int i : {1, 3}) {
+        TextBox[i]->clear();
+        TextBox[i]->setEnabled(true);
+    }
+    if (TextBox[0]->text().isEmpty())
+        focusBox(0);
+    else if (!inFastfinger() || !TextBox[2]->text().isEmpty())
+        focusBox(1);
+    else
+        focusBox(2);
+}
+
+void GetNames::keyboardClicked()
+{
+    const bool show = twips::height(this) != keyboardHeightTw;
+    setWindowHeight(show ? keyboardHeightTw : shortHeightTw);
+    app().state.showKeyboard = show;
+    setKeysVisible(show);
+    Command3->setText(show ? QStringLiteral("Nascondere") : QStringLiteral("Tastiera"));
+    Command3->setToolTip(show ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
+    if (focusedBox > 0 && TextBox[focusedBox]->isEnabled())
+        focusBox(focusedBox);
+    else
+        focusBox(0);
+}
+
+void GetNames::letterClicked(int key)
+{
+    // The keys type into the box that had the focus last; one that "1 giocatore" has since
+    // filled for the computer and disabled takes nothing.
+    if (focusedBox == -1 || !TextBox[focusedBox]->isEnabled())
+        return;
+    const int index = focusedBox;
+    EditBox* box = TextBox[index];
+    const QString text = box->text();
+    const int caret = box->cursorPosition();
+    switch (key) {
+        case CaretLeft:
+            if (caret > 0)
+                box->setCursorPosition(caret - 1);
+            break;
+        case CaretRight:
+            if (caret < text.size())
+                box->setCursorPosition(caret + 1);
+            break;
+        case DeleteKey:
+            if (caret > 0) {
+                box->setText(text.left(caret - 1) + text.mid(caret));
+                box->setCursorPosition(caret - 1);
+            }
+            break;
+        case EnterKey:
+            if (confirmIfReady())
+                return;
+            switch (index) {
+                case 0:
+                    if (inFastfinger())
+                        focusBox(2);
+                    else if (app().state.twoPlayers)
+                        focusBox(1);
+                    break;
+                case 1:
+                    focusBox(inFastfinger() ? 3 : 0);
+                    break;
+                case 2:
+                    if (app().state.twoPlayers)
+                        focusBox(1);
+                    else
+                        app().beeper.beep();
+                    break;
+                default:
+                    app().beeper.beep();
+            }
+            break;
+        default: {
+            QChar typed(key);
+            const bool capital = index >= 2 || text.isEmpty() || text.endsWith(QLatin1Char(' ')) ||
+                                 text.endsWith(QLatin1Char('\'')) || text.endsWith(QStringLiteral("Mc"));
+            if (isSmallLetter(key) && capital)
+                typed = typed.toUpper();
+            box->insert(typed);
+        }
+    }
+    focusBox(focusedBox);
+}
+
+bool GetNames::confirmIfReady()
+{
+    if (!Command1->isEnabled())
+        return false;
+    okClicked();
+    return true;
+}
+
+void GetNames::okClicked()
+{
+    AppState& state = app().state;
+    state.playerNameA = pendingNameA;
+    state.playerNameB = pendingNameB;
+    state.playerKeyA = pendingKeyA;
+    state.playerKeyB = pendingKeyB;
+    state.playersConfirmed = true;
+    if (inFastfinger()) {
+        state.keysConfirmed = true;
+        if (FastfingerLink* fastfinger = fastfingerLink(app()))
+            fastfinger->showPlayers();
+    }
+    hide();
+}
+
+void GetNames::cancelClicked()
+{
+    AppState& state = app().state;
+    hide();
+    const int game = state.currentGame;
+    const bool names = !state.playerNameA.isEmpty() && !state.playerNameB.isEmpty();
+    const bool confirmedHere =
+        game > Game::Fastfinger ? state.playersConfirmed : game == Game::Fastfinger && state.keysConfirmed;
+    const bool goesOn = (Command1->isEnabled() && confirmedHere) ||
+                        (game == Game::Fastfinger && names && state.playerKeyA != 0 && state.playerKeyB != 0) ||
+                        (game == Game::Matchmaker && names);
+    if (goesOn)
+        return;
+    state.setupCancelled = true;
+    if (GameScreen* screen = app().gameScreen(game))
+        screen->menuReturnTimer().start();
+}
+
+void GetNames::focusBox(int index)
+{
+    EditBox* box = TextBox[index];
+    if (!box->isEnabled() || box->isHidden())
+        return;
+    box->setFocus();
+    focusedBox = index;
+}
+
+void GetNames::setWindowHeight(int heightTw)
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    twips::resize(this, widthTw, heightTw);
+    setFixedSize(size());
+}
+
+void GetNames::setKeysVisible(bool visible)
+{
+    for (auto& [code, key] : Letter)
+        key->setVisible(visible);
+}

@@ -1,0 +1,203 @@
+#include "word_file.h"
+
+#include "windows1252.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qint64 chunkBytes = 64 * 1024;
+constexpr int endOfFile = -1;
+
+bool isBlank(int c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(int c)
+{
+    return c == '\n' || c == '\r';
+}
+
+bool endsItem(int c)
+{
+    return c == ',' || isLineEnd(c) || c == endOfFile;
+}
+
+}  // namespace
+
+int WordFileReader::peek()
+{
+    if (position_ >= buffer_.size()) {
+        if (failed_)
+            return endOfFile;
+        buffer_.resize(chunkBytes);
+        const qint64 got = device_.read(buffer_.data(), chunkBytes);
+        if (got < 0)
+            failed_ = true;
+        buffer_.resize(got > 0 ? got : 0);
+        position_ = 0;
+        if (got <= 0)
+            return endOfFile;
+    }
+    return static_cast<unsigned char>(buffer_[position_]);
+}
+
+void WordFileReader::skipLineEnd()
+{
+    if (peek() == '\r') {
+        advance();
+        if (peek() == '\n')
+            advance();
+    } else if (peek() == '\n') {
+        advance();
+    }
+}
+
+WordFileReader::Result WordFileReader::fail()
+{
+    failed_ = true;
+    buffer_.clear();
+    position_ = 0;
+    return Result::Failed;
+}
+
+WordFileReader::Result WordFileReader::next(QByteArray& item)
+{
+    item.clear();
+    if (failed_)
+        return Result::Failed;
+    if (!started_) {
+        started_ = true;
+        peek();
+        if (buffer_.startsWith("\xEF\xBB\xBF"))
+            position_ = 3;
+    }
+
+    // Blanks, and lines that hold nothing else, before the item.
+    for (;;) {
+        while (isBlank(peek()))
+            advance();
+        const int c = peek();
+        if (afterComma_ && endsItem(c))
+            return fail();  // an empty item after a comma
+        if (c == endOfFile)
+            return failed_ ? Result::Failed : Result::End;
+        if (!isLineEnd(c))
+            break;
+        skipLineEnd();
+    }
+
+    qsizetype fieldBytes = 0;
+    auto take = [&](bool keep) {
+        if (keep)
+            item.append(static_cast<char>(peek()));
+        advance();
+        return ++fieldBytes <= maxItemBytes;
+    };
+
+    if (peek() == '"') {
+        advance();
+        ++fieldBytes;
+        while (peek() != '"' && !isLineEnd(peek()) && peek() != endOfFile) {
+            if (!take(true))
+                return fail();
+        }
+        if (peek() == '"')
+            advance();
+        while (!endsItem(peek())) {
+            if (!take(false))
+                return fail();
+        }
+    } else {
+        while (!endsItem(peek())) {
+            if (!take(true))
+                return fail();
+        }
+        while (!item.isEmpty() && isBlank(item.back()))
+            item.chop(1);
+    }
+
+    if (failed_)
+        return Result::Failed;  // a read error cut the item short
+    afterComma_ = peek() == ',';
+    if (afterComma_)
+        advance();
+    else
+        skipLineEnd();
+    if (item.isEmpty())
+        return fail();
+    return Result::Item;
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QStringList decodeWordFileItems(const QList<QByteArray>& items)
+{
+    bool utf8 = true;
+    for (const QByteArray& item : items) {
+        if (!isValidUtf8(item)) {
+            utf8 = false;
+            break;
+        }
+    }
+    QStringList text;
+    text.reserve(items.size());
+    for (const QByteArray& item : items)
+        text << (utf8 ? QString::fromUtf8(item) : decodeWindows1252(item));
+    return text;
+}
+
+std::optional<QStringList> readUserWordFile(QIODevice& device)
+{
+    WordFileReader reader(device);
+    QList<QByteArray> items;
+    QByteArray item;
+    for (;;) {
+        const WordFileReader::Result result = reader.next(item);
+        if (result == WordFileReader::Result::Failed)
+            return std::nullopt;
+        if (result == WordFileReader::Result::End)
+            break;
+        if (items.size() == maxUserWords)
+            return std::nullopt;  // a 102nd item: no need to read further
+        items << item;
+    }
+    if (items.size() < minUserWords)
+        return std::nullopt;
+    return decodeWordFileItems(items);
+}
+
+TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record)
+{
+    WordFileReader reader(device);
+    QByteArray item;
+    auto read = [&](QString& into) {
+        const WordFileReader::Result result = reader.next(item);
+        if (result == WordFileReader::Result::Item)
+            into = decodeWindows1252(item);
+        return result;
+    };
+    for (;;) {
+        TopicRecord candidate;
+        WordFileReader::Result result = read(candidate.title);
+        if (result == WordFileReader::Result::Item)
+            result = read(candidate.folder);
+        for (int n = 0; n < 9 && result == WordFileReader::Result::Item; ++n)
+            result = read(candidate.words[n]);
+        if (result == WordFileReader::Result::End)
+            return TopicSearch::NotFound;
+        if (result == WordFileReader::Result::Failed)
+            return TopicSearch::Unreadable;
+        if (candidate.title == title) {
+            record = std::move(candidate);
+            return TopicSearch::Found;
+        }
+    }
+}

@@ -1,0 +1,419 @@
+#include "topic_fixtures.h"
+
+#include "vocabulary/topic_loader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString invalidFile = QStringLiteral("  Invalid file ! ");
+const QString picturesNotFound = QStringLiteral("  Picture(s) not found ! ");
+
+const QByteArray fruitRecord =
+    topicRecord("La frutta (1)", "frutta1",
+                {"la mela", "l\x92uva", "la citt\xE0", "\xF7\xFF", "la pera", "e", "f", "g", "la ciliegia"});
+
+// A program folder with two topics, the second with all its pictures.
+void writeTwoTopics(TestApp& t)
+{
+    writeTopicList(t, topicRecord("Gli animali domestici", "animali", numberedWords("animali")) + fruitRecord);
+    writeTopicPictures(t, QStringLiteral("frutta1"));
+}
+
+// What a user writes: one word per line, in UTF-8 unless told.
+QString writeUserFile(TestApp& t, const QString& name, const QStringList& lines, const char* lineEnd = "\n")
+{
+    const QString path = t.path(name);
+    writeFile(path, lines.join(QLatin1String(lineEnd)).toUtf8() + lineEnd);
+    return path;
+}
+
+QStringList wordLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("parola %1").arg(i);
+    return lines;
+}
+
+// Scripted fractions that draw the line numbers `numbers` from a file of `count` lines.
+void drawLines(TestApp& t, const QList<int>& numbers, int count)
+{
+    for (int n : numbers)
+        t.random.script.push_back((n + 0.5) / count);
+}
+
+void checkReported(TestApp& t, const QString& message)
+{
+    QCOMPARE(t.beeper.beeps, 1);
+    QCOMPARE(t.messages.shown.size(), size_t(1));
+    QCOMPARE(t.messages.shown[0].text, message);
+    QCOMPARE(t.messages.shown[0].title, QStringLiteral("Rerozivevo"));
+    QVERIFY(t.state().words[0].isEmpty());
+}
+
+}  // namespace
+
+class TopicLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadTopicFillsTheTopicInBothLetterForms()
+    {
+        TestApp t;
+        writeTwoTopics(t);
+        AppState& s = t.state();
+        s.topicTitle = QStringLiteral("La frutta (1)");
+        s.userFileLoaded = true;
+        s.setupCancelled = true;
+        s.words[9] = QStringLiteral("untouched");
+
+        loadTopic(t.app);
+
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(s.wordFilePath, s.appFolder + "words_i.txt");
+        QCOMPARE(s.topicFolder, QStringLiteral("frutta1"));
+        QCOMPARE(s.wordCount, 9);
+        QVERIFY(!s.userFileLoaded);
+        QVERIFY(!s.setupCancelled);
+        QCOMPARE(s.words[0], u"la mela"_qs);
+        QCOMPARE(s.words[1], u"l'uva"_qs);
+        QCOMPARE(s.wordsUpper[1], u"L'UVA"_qs);
+        QCOMPARE(s.wordsUpper[2], u"LA CITTÀ"_qs);
+        QCOMPARE(s.wordsUpper[3], u"\u00D7\u00DF"_qs);
+        QCOMPARE(s.words[8], u"la ciliegia"_qs);
+        QCOMPARE(s.words[9], u"untouched"_qs);
+        QVERIFY(s.wordsUpper[9].isEmpty());
+        QCOMPARE(topicPicturePath(s, 4), s.picturesFolder + "frutta1/frutta14.jpg");
+        QCOMPARE(topicAlternatePicturePath(s, 4), s.picturesFolder + "frutta1/frutta14a.jpg");
+        QCOMPARE(topicSoundName(s, 4), u"frutta1/frutta14.wav"_qs);
+    }
+
+    void everyLoadReadsTheFileFromItsStart()
+    {
+        TestApp t;
+        writeTwoTopics(t);
+        writeTopicPictures(t, QStringLiteral("animali"));
+        AppState& s = t.state();
+        for (const char* title : {"La frutta (1)", "Gli animali domestici", "La frutta (1)"}) {
+            s.topicTitle = QString::fromLatin1(title);
+            loadTopic(t.app);
+        }
+        QCOMPARE(s.topicFolder, QStringLiteral("frutta1"));
+        QCOMPARE(s.words[0], u"la mela"_qs);
+
+        writeTopicList(t, topicRecord("La frutta (1)", "frutta1", numberedWords("nuova")));
+        loadTopic(t.app);
+        QCOMPARE(s.words[0], u"nuova 0"_qs);
+        QVERIFY(t.messages.shown.empty());
+    }
+
+    void loadTopicReportsWhatItCannotLoad_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("folderAfter");
+        QTest::newRow("no topic list") << "no list"
+                                       << "  Topic list not found ! "
+                                       << "vecchio";
+        QTest::newRow("topic list is a folder") << "folder"
+                                                << "  Topic list not found ! "
+                                                << "vecchio";
+        QTest::newRow("title not in the list") << "no title"
+                                               << "  Topic not found ! "
+                                               << "vecchio";
+        QTest::newRow("list ends inside the record") << "cut"
+                                                     << "  Topic not found ! "
+                                                     << "vecchio";
+        QTest::newRow("broken item before the title") << "broken"
+                                                      << "  Invalid topic list ! "
+                                                      << "vecchio";
+        QTest::newRow("a picture is missing") << "missing picture" << picturesNotFound << "frutta1";
+        QTest::newRow("a picture is no JPEG") << "text picture" << picturesNotFound << "frutta1";
+    }
+    void loadTopicReportsWhatItCannotLoad()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, folderAfter);
+        TestApp t;
+        AppState& s = t.state();
+        writeTwoTopics(t);
+        const QString list = s.appFolder + "words_i.txt";
+        if (fault == "no list")
+            QFile::remove(list);
+        if (fault == "folder")
+            QVERIFY(QFile::remove(list) && QDir().mkpath(list));
+        if (fault == "cut")
+            writeTopicList(t, fruitRecord.left(40));
+        if (fault == "broken")
+            writeTopicList(t, "Rotto,,\r\n" + fruitRecord);
+        if (fault == "missing picture")
+            QFile::remove(s.picturesFolder + "frutta1/frutta15.jpg");
+        if (fault == "text picture")
+            writeFile(s.picturesFolder + "frutta1/frutta18.jpg", "not a picture");
+        s.topicTitle = fault == "no title" ? QStringLiteral("La frutta (3)") : QStringLiteral("La frutta (1)");
+        s.topicFolder = QStringLiteral("vecchio");
+        s.words[0] = QStringLiteral("vecchia parola");
+
+        loadTopic(t.app);
+
+        checkReported(t, message);
+        QCOMPARE(s.topicFolder, folderAfter);
+        QVERIFY(!s.userFileLoaded);
+    }
+
+    void userFileOfNineLinesUsesEachLineOnceInRandomOrder()
+    {
+        TestApp t;
+        const QString path = writeUserFile(t, "animali.txt", wordLines(9));
+        writeUserPictures(t.folder.path(), "animali", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        // the second 8 is drawn again
+        drawLines(t, {8, 8, 0, 4, 1, 2, 3, 5, 6, 7}, 9);
+        AppState& s = t.state();
+        s.wordFilePath = path;
+
+        loadUserFile(t.app);
+
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(t.random.reseeds, 1);
+        const std::array<int, 9> order{8, 0, 4, 1, 2, 3, 5, 6, 7};
+        QCOMPARE(s.pictureNumber, order);
+        QCOMPARE(s.soundNumber, order);
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(s.words[k], QStringLiteral("parola %1").arg(order[k]));
+            QCOMPARE(s.wordsUpper[k], QStringLiteral("PAROLA %1").arg(order[k]));
+        }
+        QCOMPARE(s.userFileLineCount, 9);
+        QCOMPARE(s.userFileLines[8], u"parola 8"_qs);
+        QCOMPARE(s.wordCount, 9);
+        QVERIFY(s.userFileLoaded);
+        QCOMPARE(s.userFileFolder, t.folder.path() + "/");
+        QCOMPARE(s.topicFolder, u"animali"_qs);
+        QCOMPARE(userPicturePath(s, 8), t.path("animali8.jpg"));
+        QCOMPARE(userSoundPath(s, 8), t.path("animali8.wav"));
+    }
+
+    void userFileLoadsWhenItsWordsAreAllowed_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("8 lines") << 8 << QList<int>{} << false;
+        QTest::newRow("101 lines, the last drawn") << 101 << QList<int>{100, 0, 1, 2, 3, 4, 5, 6, 7} << true;
+        QTest::newRow("102 lines") << 102 << QList<int>{} << false;
+    }
+    void userFileLoadsWhenItsWordsAreAllowed()
+    {
+        QFETCH(int, lines);
+        QFETCH(QList<int>, drawn);
+        QFETCH(bool, loads);
+        TestApp t;
+        AppState& s = t.state();
+        s.wordFilePath = writeUserFile(t, "lista.txt", wordLines(lines));
+        writeUserPictures(t.folder.path(), "lista", {0, 1, 2, 3, 4, 5, 6, 7, 100});
+        drawLines(t, drawn, lines);
+        s.topicFolder = QStringLiteral("vecchio");
+
+        loadUserFile(t.app);
+
+        if (loads) {
+            QVERIFY(t.messages.shown.empty());
+            QCOMPARE(s.words[0], u"parola 100"_qs);
+        } else {
+            checkReported(t, invalidFile);
+            QCOMPARE(s.topicFolder, u"vecchio"_qs);
+            QVERIFY(!s.userFileLoaded);
+            QCOMPARE(t.random.reseeds, 0);
+        }
+    }
+
+    void fiftyWordsWithPicturesForTheFirstTen_data()
+    {
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("all nine among the ten") << QList<int>{9, 0, 1, 2, 3, 4, 5, 6, 7} << true;
+        QTest::newRow("the last one beyond") << QList<int>{9, 0, 1, 2, 3, 4, 5, 6, 30} << false;
+    }
+    void fiftyWordsWithPicturesForTheFirstTen()
+    {
+        QFETCH(QList<int>, drawn);
+        QFETCH(bool, loads);
+        TestApp t;
+        AppState& s = t.state();
+        s.wordFilePath = writeUserFile(t, "cinquanta.txt", wordLines(50));
+        writeUserPictures(t.folder.path(), "cinquanta", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        drawLines(t, drawn, 50);
+
+        loadUserFile(t.app);
+
+        if (loads) {
+            QVERIFY(t.messages.shown.empty());
+            QCOMPARE(s.words[0], u"parola 9"_qs);
+        } else {
+            checkReported(t, picturesNotFound);
+            // the new topic stays set, only its first word is gone
+            QVERIFY(s.userFileLoaded);
+            QCOMPARE(s.topicFolder, u"cinquanta"_qs);
+            QCOMPARE(s.pictureNumber[8], 30);
+            QCOMPARE(s.words[8], u"parola 30"_qs);
+        }
+    }
+
+    void userFilesInEitherEncodingAndLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("firstLines");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("UTF-8, LF") << QByteArray(
+                                          "il caff\xC3\xA8\nl\xE2\x80\x99"
+                                          "acqua")
+                                   << QByteArray("\n");
+        QTest::newRow("UTF-8 with byte order mark, CRLF") << QByteArray(
+                                                                 "\xEF\xBB\xBFil caff\xC3\xA8\r\nl\xE2\x80\x99"
+                                                                 "acqua")
+                                                          << QByteArray("\r\n");
+        QTest::newRow("Windows-1252, CRLF") << QByteArray(
+                                                   "il caff\xE8\r\nl\x92"
+                                                   "acqua")
+                                            << QByteArray("\r\n");
+    }
+    void userFilesInEitherEncodingAndLineEnd()
+    {
+        QFETCH(QByteArray, firstLines);
+        QFETCH(QByteArray, lineEnd);
+        TestApp t;
+        QByteArray text = firstLines + lineEnd;
+        for (const QString& line : wordLines(9).mid(2))
+            text += line.toLatin1() + lineEnd;
+        writeFile(t.path("bevande.txt"), text);
+        writeUserPictures(t.folder.path(), "bevande", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        drawLines(t, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9);
+        AppState& s = t.state();
+        s.wordFilePath = t.path("bevande.txt");
+
+        loadUserFile(t.app);
+
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(s.words[0], u"il caffè"_qs);
+        QCOMPARE(s.wordsUpper[0], u"IL CAFFÈ"_qs);
+        QCOMPARE(s.words[1], u"l'acqua"_qs);
+        QCOMPARE(s.words[8], u"parola 8"_qs);
+    }
+
+    void badUserFilesAreReportedAndNothingBreaks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("binary") << "binary";
+        QTest::newRow("NUL bytes") << "nul";
+        QTest::newRow("one line of many megabytes") << "long line";
+        QTest::newRow("gigabytes") << "gigabytes";
+        QTest::newRow("102 lines, then gigabytes") << "lines then gigabytes";
+        QTest::newRow("a folder") << "folder";
+    }
+    void badUserFilesAreReportedAndNothingBreaks()
+    {
+        QFETCH(QString, kind);
+        TestApp t;
+        const QString path = t.path("parole.txt");
+        if (kind == "empty")
+            writeFile(path, {});
+        if (kind == "binary") {
+            QByteArray bytes(1 << 20, '\0');
+            std::mt19937 generator(7);
+            std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<char>(generator()); });
+            writeFile(path, bytes);
+        }
+        if (kind == "nul")
+            writeFile(path, QByteArray(100000, '\0'));
+        if (kind == "long line")
+            writeFile(path, QByteArray(16 << 20, 'a'));
+        if (kind == "gigabytes" || kind == "lines then gigabytes") {
+            writeFile(path, kind == "gigabytes" ? QByteArray() : wordLines(102).join('\n').toUtf8() + '\n');
+            QFile file(path);
+            // a sparse file: it costs no disk, but reading it all would take long
+            QVERIFY(file.resize(qint64(4) << 30));
+        }
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        writeUserPictures(t.folder.path(), "parole", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        t.state().wordFilePath = path;
+
+        loadUserFile(t.app);
+
+        checkReported(t, invalidFile);
+    }
+
+    void unreadablePicturesAreReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a JPEG") << "text";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("huge dimensions") << "huge";
+    }
+    void unreadablePicturesAreReported()
+    {
+        QFETCH(QString, kind);
+        TestApp t;
+        t.state().wordFilePath = writeUserFile(t, "cose.txt", wordLines(9));
+        writeUserPictures(t.folder.path(), "cose", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        const QString bad = t.path("cose4.jpg");
+        if (kind == "text")
+            writeFile(bad, "GIF89a, or so it says");
+        if (kind == "truncated") {
+            writeJpeg(bad, 300, 200);
+            QFile file(bad);
+            QVERIFY(file.resize(file.size() / 3));
+        }
+        if (kind == "huge")
+            writeHugeJpeg(bad);
+
+        loadUserFile(t.app);
+
+        checkReported(t, picturesNotFound);
+    }
+
+    void pathsLongerThan256Characters()
+    {
+        TestApp t;
+        const QString folder = t.path(QString(100, 'a') + '/' + QString(100, 'b') + '/' + QString(100, 'c'));
+        const QString path = folder + "/lungo.txt";
+        QVERIFY(path.size() > 300);
+        writeFile(path, wordLines(9).join('\n').toUtf8());
+        writeUserPictures(folder, "lungo", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        t.state().wordFilePath = path;
+
+        loadUserFile(t.app);
+
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(t.state().userFileFolder, folder + '/');
+    }
+
+    void twoLoadsOfOneFileDrawAfreshEachTime()
+    {
+        TestApp t;
+        AppState& s = t.state();
+        s.wordFilePath = writeUserFile(t, "tanti.txt", wordLines(40));
+        QList<int> all;
+        for (int k = 0; k < 40; ++k)
+            all << k;
+        writeUserPictures(t.folder.path(), "tanti", all);
+
+        loadUserFile(t.app);
+        const auto first = s.pictureNumber;
+        loadUserFile(t.app);
+
+        QCOMPARE(t.random.reseeds, 2);
+        QVERIFY(s.pictureNumber != first);
+        auto sorted = s.pictureNumber;
+        std::sort(sorted.begin(), sorted.end());
+        QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+    }
+};
+
+QTEST_MAIN(TopicLoaderTest)
+#include "tst_topic_loader.moc"

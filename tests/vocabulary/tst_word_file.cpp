@@ -1,0 +1,286 @@
+#include "vocabulary/letter_forms.h"
+#include "vocabulary/windows1252.h"
+#include "vocabulary/word_file.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+struct ReadItems {
+    QList<QByteArray> items;
+    bool failed = false;
+};
+
+ReadItems readAllItems(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    WordFileReader reader(buffer);
+    ReadItems read;
+    QByteArray item;
+    for (;;) {
+        const WordFileReader::Result result = reader.next(item);
+        if (result == WordFileReader::Result::End)
+            return read;
+        if (result == WordFileReader::Result::Failed) {
+            read.failed = true;
+            return read;
+        }
+        read.items << item;
+    }
+}
+
+QByteArray lines(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "word " + QByteArray::number(i) + "\n";
+    return text;
+}
+
+// Hands out `good` bytes, then fails as a broken disk would.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray good) : good_(std::move(good)) { open(QIODevice::ReadOnly); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (good_.isEmpty())
+            return -1;
+        const qint64 n = std::min<qint64>(maxSize, good_.size());
+        memcpy(data, good_.constData(), n);
+        good_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray good_;
+};
+
+}  // namespace
+
+class WordFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void itemsFollowTheFormat_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("items");
+        using L = QList<QByteArray>;
+        QTest::newRow("LF") << QByteArray("il cane\nil gatto\n") << L{"il cane", "il gatto"};
+        QTest::newRow("CRLF") << QByteArray("il cane\r\nil gatto\r\n") << L{"il cane", "il gatto"};
+        QTest::newRow("CR") << QByteArray("il cane\ril gatto") << L{"il cane", "il gatto"};
+        QTest::newRow("no last line end") << QByteArray("a\nb") << L{"a", "b"};
+        QTest::newRow("comma, blank after it skipped")
+            << QByteArray("il cane, il gatto\nla mela") << L{"il cane", "il gatto", "la mela"};
+        QTest::newRow("blanks around an item")
+            << QByteArray("  \tla pera \t,  il kiwi \r\n") << L{"la pera", "il kiwi"};
+        QTest::newRow("quoted item holds a comma") << QByteArray("\"uno, due\",tre") << L{"uno, due", "tre"};
+        QTest::newRow("quoted item keeps its blanks") << QByteArray("\" l'uva \"\n") << L{" l'uva "};
+        QTest::newRow("text after a closing quote dropped")
+            << QByteArray("\"la mela\" rossa,la pera") << L{"la mela", "la pera"};
+        QTest::newRow("open quote ends with its line") << QByteArray("\"la mela\nla pera") << L{"la mela", "la pera"};
+        QTest::newRow("quotes inside an item stay") << QByteArray("il \"grande\" cane") << L{"il \"grande\" cane"};
+        QTest::newRow("blank lines hold no item") << QByteArray("\n\na\n   \n\r\nb\n\n\n") << L{"a", "b"};
+        QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\n") << L{"il caff\xC3\xA8"};
+        QTest::newRow("NUL bytes are kept") << QByteArray("a\0b\nc", 5) << L{QByteArray("a\0b", 3), "c"};
+        QTest::newRow("longest item") << QByteArray(WordFileReader::maxItemBytes, 'x')
+                                      << L{QByteArray(WordFileReader::maxItemBytes, 'x')};
+        QTest::newRow("empty file") << QByteArray() << L{};
+    }
+    void itemsFollowTheFormat()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, items);
+        const ReadItems read = readAllItems(file);
+        QVERIFY(!read.failed);
+        QCOMPARE(read.items, items);
+    }
+
+    void itemsThatNoWordCanBeMakeTheFileUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("itemsBefore");
+        using L = QList<QByteArray>;
+        QTest::newRow("two commas") << QByteArray("a,,b\n") << L{"a"};
+        QTest::newRow("comma at line end") << QByteArray("a, \nb\n") << L{"a"};
+        QTest::newRow("comma at file end") << QByteArray("a,b,") << L{"a", "b"};
+        QTest::newRow("empty quotes") << QByteArray("a\n\"\"\n") << L{"a"};
+        QTest::newRow("item one byte too long")
+            << QByteArray("a\n" + QByteArray(WordFileReader::maxItemBytes + 1, 'x') + "\n") << L{"a"};
+        QTest::newRow("junk after a quote too long")
+            << QByteArray("\"a\"" + QByteArray(WordFileReader::maxItemBytes, 'x')) << L{};
+        QTest::newRow("line of eight megabytes") << QByteArray(8 << 20, 'x') << L{};
+    }
+    void itemsThatNoWordCanBeMakeTheFileUnreadable()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, itemsBefore);
+        const ReadItems read = readAllItems(file);
+        QVERIFY(read.failed);
+        QCOMPARE(read.items, itemsBefore);
+    }
+
+    void aReadErrorFailsTheReader()
+    {
+        FailingDevice device("la mela\nla pe");
+        WordFileReader reader(device);
+        QByteArray item;
+        QCOMPARE(reader.next(item), WordFileReader::Result::Item);
+        QCOMPARE(item, QByteArray("la mela"));
+        QCOMPARE(reader.next(item), WordFileReader::Result::Failed);
+        QCOMPARE(reader.next(item), WordFileReader::Result::Failed);
+    }
+
+    void letterForms_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("146 is the apostrophe") << u"l\u2019acqua"_qs << u"l'acqua"_qs << u"L'ACQUA"_qs;
+        QTest::newRow("224") << u"la città"_qs << u"la città"_qs << u"LA CITTÀ"_qs;
+        QTest::newRow("247 and 255 by the range") << u"\u00F7\u00FF"_qs << u"\u00F7\u00FF"_qs << u"\u00D7\u00DF"_qs;
+        QTest::newRow("capitals, blanks, hyphens, digits stay")
+            << u"Già l'8-bit"_qs << u"Già l'8-bit"_qs << u"GIÀ L'8-BIT"_qs;
+        QTest::newRow("Windows-1252 letters outside the ranges stay") << u"šœž€ß"_qs << u"šœž€ß"_qs << u"šœž€ß"_qs;
+        QTest::newRow("letters Windows-1252 lacks") << u"şα"_qs << u"şα"_qs << u"ŞΑ"_qs;
+        QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U00010428x") << QString::fromUcs4(U"\U00010428x")
+                                        << QString::fromUcs4(U"\U00010400X");
+    }
+    void letterForms()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, display);
+        QFETCH(QString, capital);
+        QCOMPARE(displayForm(word), display);
+        QCOMPARE(capitalForm(displayForm(word)), capital);
+    }
+
+    void windows1252RoundTripsEveryCode()
+    {
+        QByteArray all(256, '\0');
+        for (int code = 0; code < 256; ++code)
+            all[code] = static_cast<char>(code);
+        const QString text = decodeWindows1252(all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC));
+        QCOMPARE(text.at(146), QChar(0x2019));
+        for (int code = 0; code < 256; ++code)
+            QCOMPARE(windows1252Code(text.at(code).unicode()), code);
+        QCOMPARE(windows1252Code(U'ş'), -1);
+    }
+
+    void aFileIsReadAsUtf8WhenItIsValidUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("first");
+        const QByteArray rest = "\n" + lines(8);
+        QTest::newRow("UTF-8") << "il caff\xC3\xA8" + rest << u"il caffè"_qs;
+        QTest::newRow("UTF-8 with byte order mark") << "\xEF\xBB\xBFil caff\xC3\xA8" + rest << u"il caffè"_qs;
+        QTest::newRow("UTF-8 apostrophe") << "l\xE2\x80\x99"
+                                             "acqua" +
+                                                 rest
+                                          << u"l\u2019acqua"_qs;
+        QTest::newRow("Windows-1252") << "il caff\xE8" + rest << u"il caffè"_qs;
+        QTest::newRow("Windows-1252 apostrophe") << "l\x92"
+                                                    "acqua" +
+                                                        rest
+                                                 << u"l\u2019acqua"_qs;
+        QTest::newRow("cut-off UTF-8 sequence") << "caff\xC3" + rest << u"caffÃ"_qs;
+        QTest::newRow("overlong UTF-8") << "caff\xC0\xA8" + rest << u"caffÀ¨"_qs;
+        // one bad item makes the whole file Windows-1252
+        QTest::newRow("mixed") << "perch\xC3\xA9\n"
+                                  "caff\xE8" +
+                                      rest
+                               << u"perchÃ©"_qs;
+        QTest::newRow("byte order mark, then Windows-1252") << "\xEF\xBB\xBF"
+                                                               "caff\xE8" +
+                                                                   rest
+                                                            << u"caffè"_qs;
+    }
+    void aFileIsReadAsUtf8WhenItIsValidUtf8()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, first);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        const std::optional<QStringList> words = readUserWordFile(buffer);
+        QVERIFY(words);
+        QCOMPARE(words->first(), first);
+    }
+
+    void aUserFileHoldsNineToHundredAndOneWords_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("words");  // -1: not a word file
+        QTest::newRow("empty") << QByteArray() << -1;
+        QTest::newRow("8") << lines(8) << -1;
+        QTest::newRow("9") << lines(9) << 9;
+        QTest::newRow("101") << lines(101) << 101;
+        QTest::newRow("102") << lines(102) << -1;
+        QTest::newRow("5 lines of two words") << QByteArray("a, b\nc, d\ne, f\ng, h\ni, j\n") << 10;
+        QTest::newRow("9 lines and a bad item") << lines(9) + "x,,y\n" << -1;
+    }
+    void aUserFileHoldsNineToHundredAndOneWords()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, words);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        const std::optional<QStringList> read = readUserWordFile(buffer);
+        QCOMPARE(read ? int(read->size()) : -1, words);
+    }
+
+    void readingStopsAtTheHundredAndSecondItem()
+    {
+        QByteArray file = lines(102) + QByteArray(64 << 20, 'x');
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(!readUserWordFile(buffer));
+        QVERIFY(buffer.pos() < 256 * 1024);
+    }
+
+    void findTopicRecord_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("search");
+        QTest::addColumn<QString>("folder");
+        const QByteArray a = "Gli animali domestici,animali,il cane,il gatto,c,d,e,f,g,h,i\r\n";
+        const QByteArray b = "La frutta (1),frutta1,la mela,l\x92uva,la pera,d,e,f,g,h,la ciliegia\r\n";
+        const QByteArray broken = "Rotto,rotto,,\r\n";
+        const int found = int(TopicSearch::Found), notFound = int(TopicSearch::NotFound),
+                  unreadable = int(TopicSearch::Unreadable);
+        QTest::newRow("second record") << a + b << "La frutta (1)" << found << "frutta1";
+        QTest::newRow("letter case counts") << a + b << "La Frutta (1)" << notFound << "";
+        QTest::newRow("a word is no title") << a + b << "il cane" << notFound << "";
+        QTest::newRow("file ends inside the record") << a + b.left(28) << "La frutta (1)" << notFound << "";
+        QTest::newRow("broken record before it") << a + broken + b << "La frutta (1)" << unreadable << "";
+        QTest::newRow("broken record after it") << a + b + broken << "La frutta (1)" << found << "frutta1";
+        QTest::newRow("empty file") << QByteArray() << "La frutta (1)" << notFound << "";
+    }
+    void findTopicRecord()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, title);
+        QFETCH(int, search);
+        QFETCH(QString, folder);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        TopicRecord record;
+        QCOMPARE(int(::findTopicRecord(buffer, title, record)), search);
+        QCOMPARE(record.folder, folder);
+        if (search == int(TopicSearch::Found)) {
+            QCOMPARE(record.title, title);
+            QCOMPARE(record.words[0], u"la mela"_qs);
+            QCOMPARE(record.words[1], u"l\u2019uva"_qs);
+            QCOMPARE(record.words[8], u"la ciliegia"_qs);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(WordFileTest)
+#include "tst_word_file.moc"

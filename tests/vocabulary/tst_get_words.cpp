@@ -1,0 +1,311 @@
+#include "topic_fixtures.h"
+
+#include "shell/controls.h"
+#include "shell/twips.h"
+#include "vocabulary/get_words.h"
+#include "vocabulary/word_file.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor highlight(0x0000C0);
+
+// Opens the chooser as a game screen does; each action runs, in turn, while it is open.
+void openChooser(TestApp& t, const QList<std::function<void(GetWords&)>>& actions)
+{
+    GetWords& chooser = t.app.form<GetWords>();
+    for (const auto& action : actions)
+        t.modal.then([&chooser, action] { action(chooser); });
+    chooser.Timer1.start();
+    chooser.showModal();
+}
+
+QList<int> highlighted(const GetWords& chooser)
+{
+    QList<int> indices;
+    for (const auto& [index, label] : chooser.FileTitle) {
+        if (textColour(label) == highlight)
+            indices << index;
+        else if (textColour(label) != black)
+            indices << -100 - index;  // neither colour: shows up as a mismatch
+    }
+    return indices;
+}
+
+void click(QLabel* label)
+{
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+// A program folder holding the topic "I numeri 1-9" with its pictures.
+void writeNumbers(TestApp& t)
+{
+    writeTopicList(t, topicRecord("La frutta (1)", "frutta1", numberedWords("frutta")) +
+                          topicRecord("I numeri 1-9", "numeri1", numberedWords("numero")));
+    writeTopicPictures(t, QStringLiteral("numeri1"));
+}
+
+// A user word file of nine lines with its pictures.
+void writeUserTopic(const QString& folder, const QString& stem)
+{
+    QByteArray text;
+    for (int k = 0; k < 9; ++k)
+        text += "cosa " + QByteArray::number(k) + "\n";
+    writeFile(folder + '/' + stem + ".txt", text);
+    writeUserPictures(folder, stem, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+}  // namespace
+
+class GetWordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titlesByIndex()
+    {
+        QCOMPARE(topicTitles().size(), 80);
+        QCOMPARE(topicTitle(0), u"Gli animali domestici"_qs);
+        QCOMPARE(topicTitle(7), u"I numeri 1-9"_qs);
+        QCOMPARE(topicTitle(41), u"L'ufficio"_qs);
+        QCOMPARE(topicTitle(77), u"L'orario"_qs);
+        QCOMPARE(topicTitle(78), u"l'Italia"_qs);
+        QCOMPARE(topicTitle(otherFileIndex), u"Altri"_qs);
+    }
+
+    void everyBuiltInTitleHasItsRecordInTheShippedList()
+    {
+        QFile list(QStringLiteral(RZ_TOPIC_LIST));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        for (int index = 0; index < otherFileIndex; ++index) {
+            list.seek(0);
+            TopicRecord record;
+            QCOMPARE(findTopicRecord(list, topicTitle(index), record), TopicSearch::Found);
+            QVERIFY(!record.folder.isEmpty());
+        }
+    }
+
+    void titlesStandInTheirGrid_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("row 1, column 1") << 48 << QPoint(120, 120);
+        QTest::newRow("row 3, column 3") << 78 << QPoint(5040, 840);
+        QTest::newRow("row 5, column 1") << 0 << QPoint(120, 1560);
+        QTest::newRow("row 12, column 2") << 1 << QPoint(2880, 4080);
+        QTest::newRow("row 11, column 3") << 7 << QPoint(5040, 3720);
+        QTest::newRow("row 16, column 5") << 79 << QPoint(10440, 5520);
+    }
+    void titlesStandInTheirGrid()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, place);
+        TestApp t;
+        GetWords& chooser = t.app.form<GetWords>();
+        QLabel* label = chooser.FileTitle[index];
+        QCOMPARE(label->text(), topicTitle(index));
+        QCOMPARE(twips::rect(label).topLeft(), place);
+        QCOMPARE(twips::height(label), 375);
+    }
+
+    void dialogLayout()
+    {
+        TestApp t;
+        GetWords& chooser = t.app.form<GetWords>();
+        QCOMPARE(chooser.windowTitle(), u"I temi"_qs);
+        QCOMPARE(twips::rect(&chooser).size(), QSize(12555, 6945));
+        QCOMPARE(chooser.FileTitle.size(), 80);
+        QCOMPARE(chooser.Command1->text(), u"OK"_qs);
+        QCOMPARE(twips::rect(chooser.Command1), QRect(3840, 6120, 1335, 495));
+        QCOMPARE(chooser.Command2->text(), u"Cancel"_qs);
+        QCOMPARE(twips::rect(chooser.Command2), QRect(7680, 6120, 1335, 495));
+        QCOMPARE(backColour(chooser.Command1), QColor(0x00C0C0));
+        // each label as wide as its text: the longest title is the widest label
+        QVERIFY(twips::width(chooser.FileTitle[30]) > twips::width(chooser.FileTitle[79]));
+        QVERIFY(chooser.FileTitle[30]->fontMetrics().horizontalAdvance(topicTitle(30)) <=
+                chooser.FileTitle[30]->width());
+        QVERIFY(chooser.FileTitle[30]->font().bold());
+    }
+
+    void firstOpeningSelectsNothing()
+    {
+        TestApp t;
+        openChooser(t, {[&](GetWords& chooser) {
+                        QCOMPARE(chooser.selectedIndex, -1);
+                        QVERIFY(highlighted(chooser).isEmpty());
+                        QVERIFY(!chooser.Command1->isEnabled());
+                        QCOMPARE(chooser.focusWidget(), chooser.Command2);
+                        // Enter with nothing selected does nothing
+                        QTest::keyClick(&chooser, Qt::Key_Return);
+                        QVERIFY(chooser.isVisible());
+                        chooser.Command2->click();
+                    }});
+        QVERIFY(t.state().topicCancelled);
+    }
+
+    void aClickHighlightsOneTitle()
+    {
+        TestApp t;
+        openChooser(t, {[&](GetWords& chooser) {
+                        click(chooser.FileTitle[otherFileIndex]);
+                        QCOMPARE(highlighted(chooser), QList<int>{otherFileIndex});
+                        QVERIFY(chooser.Command1->isEnabled());
+                        click(chooser.FileTitle[12]);
+                        QCOMPARE(highlighted(chooser), QList<int>{12});
+                        QCOMPARE(chooser.selectedIndex, 12);
+                        QVERIFY(t.files.asked.empty());
+                        chooser.Command2->click();
+                    }});
+    }
+
+    void chosenTopicLoadsAndIsSelectedNextTime_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click and OK") << "OK";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("click and Enter") << "Enter";
+    }
+    void chosenTopicLoadsAndIsSelectedNextTime()
+    {
+        QFETCH(QString, how);
+        TestApp t;
+        writeNumbers(t);
+        AppState& s = t.state();
+        s.setupCancelled = true;
+        openChooser(t, {[&](GetWords& chooser) {
+                        QLabel* numbers = chooser.FileTitle[7];
+                        if (how == "double click") {
+                            QTest::mouseDClick(numbers, Qt::LeftButton);
+                            return;
+                        }
+                        click(numbers);
+                        if (how == "OK")
+                            chooser.Command1->click();
+                        else
+                            QTest::keyClick(&chooser, Qt::Key_Return);
+                    }});
+        GetWords& chooser = t.app.form<GetWords>();
+        QVERIFY(!chooser.isVisible());
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(s.topicTitle, u"I numeri 1-9"_qs);
+        QCOMPARE(s.lastTopicIndex, 7);
+        QCOMPARE(s.topicFolder, u"numeri1"_qs);
+        QCOMPARE(s.words[0], u"numero 0"_qs);
+        QVERIFY(!s.setupCancelled);
+        QVERIFY(!s.topicCancelled);
+
+        openChooser(t, {[&](GetWords& chooser) {
+                        QCOMPARE(chooser.selectedIndex, 7);
+                        QCOMPARE(highlighted(chooser), QList<int>{7});
+                        QVERIFY(chooser.Command1->isEnabled());
+                        chooser.Command2->click();
+                    }});
+    }
+
+    void cancelLoadsNothing()
+    {
+        TestApp t;
+        writeNumbers(t);
+        t.state().words[0] = QStringLiteral("il cane");
+        openChooser(t, {[&](GetWords& chooser) {
+                        click(chooser.FileTitle[7]);
+                        chooser.Command2->click();
+                    }});
+        QVERIFY(t.state().topicCancelled);
+        QCOMPARE(t.state().words[0], u"il cane"_qs);
+        QCOMPARE(t.state().lastTopicIndex, -1);
+    }
+
+    void aFailedLoadClosesTheChooserToo()
+    {
+        TestApp t;
+        writeNumbers(t);
+        QFile::remove(t.state().picturesFolder + "numeri1/numeri13.jpg");
+        openChooser(t, {[&](GetWords& chooser) { QTest::mouseDClick(chooser.FileTitle[7], Qt::LeftButton); }});
+        QCOMPARE(t.messages.shown.size(), size_t(1));
+        QCOMPARE(t.messages.shown[0].text, u"  Picture(s) not found ! "_qs);
+        QVERIFY(t.state().words[0].isEmpty());
+        QVERIFY(!t.state().topicCancelled);
+    }
+
+    void altriAsksForAFileAndCancellingKeepsTheChooserOpen()
+    {
+        TestApp t;
+        writeNumbers(t);
+        writeUserTopic(t.folder.path(), QStringLiteral("cose"));
+        AppState& s = t.state();
+        s.lastTopicIndex = 7;
+        s.setupCancelled = true;
+        t.files.answers = {std::nullopt, t.path("cose.txt")};
+        openChooser(t, {[&](GetWords& chooser) {
+                            click(chooser.FileTitle[otherFileIndex]);
+                            chooser.Command1->click();
+                            QVERIFY(chooser.isVisible());
+                            QCOMPARE(s.lastTopicIndex, -1);
+                            QVERIFY(!s.setupCancelled);
+                            QCOMPARE(highlighted(chooser), QList<int>{otherFileIndex});
+                        },
+                        [&](GetWords& chooser) { chooser.Command1->click(); }});
+        QCOMPARE(t.files.asked.size(), size_t(2));
+        QCOMPARE(t.files.asked[0].title, u"Open"_qs);
+        QCOMPARE(t.files.asked[0].filter, u"Text Files (*.txt)"_qs);
+        QCOMPARE(t.files.asked[0].firstFolder, s.appFolder);
+        QVERIFY(t.messages.shown.empty());
+        QVERIFY(s.userFileLoaded);
+        QCOMPARE(s.wordFilePath, t.path("cose.txt"));
+        QCOMPARE(s.topicFolder, u"cose"_qs);
+        QVERIFY(s.words[0].startsWith(u"cosa "_qs));
+
+        // after a user file nothing is selected
+        openChooser(t, {[&](GetWords& chooser) {
+                        QCOMPARE(chooser.selectedIndex, -1);
+                        chooser.Command2->click();
+                    }});
+    }
+
+    void chosenPathIsCutAfterItsFirstTxt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("wordFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain") << "list.txt"
+                               << "list.txt"
+                               << "";
+        QTest::newRow("folder named .txt") << "words.txt/list.txt"
+                                           << "words.txt"
+                                           << "  Invalid file ! ";
+        QTest::newRow("capital extension") << "LIST.TXT"
+                                           << ""
+                                           << "  Invalid file ! ";
+    }
+    void chosenPathIsCutAfterItsFirstTxt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, wordFile);
+        QFETCH(QString, message);
+        TestApp t;
+        const QString path = t.path(chosen);
+        writeUserTopic(QFileInfo(path).path(), QFileInfo(path).completeBaseName());
+        if (chosen.endsWith(".TXT"))
+            QVERIFY(QFile::rename(QFileInfo(path).path() + "/LIST.txt", path));
+        t.files.answers = {path};
+        openChooser(
+            t, {[&](GetWords& chooser) { QTest::mouseDClick(chooser.FileTitle[otherFileIndex], Qt::LeftButton); }});
+        QVERIFY(!t.app.form<GetWords>().isVisible());
+        // with no ".txt" at all, three characters are left
+        QCOMPARE(t.state().wordFilePath, wordFile.isEmpty() ? path.left(3) : t.path(wordFile));
+        if (message.isEmpty()) {
+            QVERIFY(t.messages.shown.empty());
+            QVERIFY(!t.state().words[0].isEmpty());
+        } else {
+            QCOMPARE(t.messages.shown.size(), size_t(1));
+            QCOMPARE(t.messages.shown[0].text, message);
+            QVERIFY(t.state().words[0].isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(GetWordsTest)
+#include "tst_get_words.moc"

@@ -1,0 +1,319 @@
+// Checks the generated program folder as the program will find it: the topic list, every
+// topic's pictures and pronunciations, the spoken alphabet, the effects and the board pictures.
+
+#include "audio.h"
+#include "wordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringConverter>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using rz::assets::Pcm;
+using rz::assets::TopicWords;
+
+namespace {
+
+// The topic chooser's titles 0..78, in index order.
+const char* const builtInTitles[] = {"Gli animali domestici",
+                                     "La frutta (1)",
+                                     "La frutta (2)",
+                                     "La verdura (1)",
+                                     "La verdura (2)",
+                                     "La fattoria",
+                                     "Gli animali giovani",
+                                     "I numeri 1-9",
+                                     "I numeri 10-18",
+                                     "I numeri 20-100",
+                                     "Lo zoo (1)",
+                                     "Lo zoo (2)",
+                                     "I paesi",
+                                     "La tavola",
+                                     "I colori",
+                                     "Gli indumenti (1)",
+                                     "Le forme",
+                                     "Gli indumenti (2)",
+                                     "Gli indumenti (3)",
+                                     "Gli indumenti (4)",
+                                     "Lo Sport (1)",
+                                     "Lo Sport (2)",
+                                     "Il trasporto",
+                                     "I veicoli",
+                                     "Le bevande",
+                                     "Il cibo",
+                                     "Lo Spuntino",
+                                     "La fornitura",
+                                     "La casa (dentro)",
+                                     "La casa (fuori)",
+                                     "La casa (gli utensili 1)",
+                                     "La casa (gli utensili 2)",
+                                     "La cucina",
+                                     "La camera da bagno",
+                                     "La famiglia",
+                                     "Gli arnesi",
+                                     "La scuola",
+                                     "La stanza dei bambini",
+                                     "Le professioni (4)",
+                                     "La musica (gruppo)",
+                                     "La musica (orchestra)",
+                                     "L'ufficio",
+                                     "Il Tempo Libero (1)",
+                                     "Il Tempo Libero (2)",
+                                     "Le professioni (1)",
+                                     "Le professioni (2)",
+                                     "Le professioni (3)",
+                                     "Le professioni (5)",
+                                     "Gli accessori",
+                                     "Il giardino",
+                                     "Il Paesaggio",
+                                     "Il computer",
+                                     "Le materie di scuola",
+                                     "Viaggiare",
+                                     "Che tempo fa?",
+                                     "I posti",
+                                     "L'anno",
+                                     "L'orrore",
+                                     "Aggettivi (1)",
+                                     "Aggettivi (2)",
+                                     "Aggettivi (3)",
+                                     "I negozi",
+                                     "Gli Uccelli",
+                                     "Il corpo",
+                                     "La testa",
+                                     "I fiori",
+                                     "Le posizioni",
+                                     "I mesi",
+                                     "I verbi (a casa)",
+                                     "Le Direzioni",
+                                     "I contenitori",
+                                     "La macchina",
+                                     "Le malattie",
+                                     "I verbi (1)",
+                                     "I verbi (2)",
+                                     "I verbi (3)",
+                                     "I verbi (giocare)",
+                                     "L'orario",
+                                     "l'Italia"};
+constexpr int builtInCount = int(std::size(builtInTitles));
+static_assert(builtInCount == 79);
+
+constexpr QSize pictureSize(250, 180);
+constexpr QSize boardPictureSize(186, 140);
+
+// Empty when the picture decodes as `format` at `size`, otherwise what is wrong.
+QString pictureProblem(const QString& path, const QByteArray& format, QSize size)
+{
+    QImageReader reader(path);
+    const QByteArray actual = reader.format();  // read before decoding, which closes the file
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QStringLiteral("%1: %2").arg(path, reader.errorString());
+    if (actual != format)
+        return QStringLiteral("%1: %2 instead of %3")
+            .arg(path, QString::fromLatin1(actual), QString::fromLatin1(format));
+    if (size.isValid() && image.size() != size)
+        return QStringLiteral("%1: %2 x %3 instead of %4 x %5")
+            .arg(path)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(size.width())
+            .arg(size.height());
+    return {};
+}
+
+double peak(const Pcm& pcm)
+{
+    int top = 0;
+    for (const int16_t s : pcm.samples)
+        top = std::max(top, std::abs(int(s)));
+    return top / 32768.0;
+}
+
+// Empty when the file is a 16-bit PCM WAV of minSeconds up to (not including) maxSeconds,
+// and, when it must be heard, has a sample above a whisper.
+QString soundProblem(const QString& path, double minSeconds, double maxSeconds, bool audible)
+{
+    Pcm pcm;
+    QString error;
+    if (!rz::assets::readWav(path, pcm, error))
+        return error;
+    if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate < 8000)
+        return QStringLiteral("%1: %2 channels at %3 Hz").arg(path).arg(pcm.channels).arg(pcm.rate);
+    if (pcm.seconds() < minSeconds || pcm.seconds() >= maxSeconds)
+        return QStringLiteral("%1: lasts %2 s").arg(path).arg(pcm.seconds(), 0, 'f', 3);
+    if (audible && peak(pcm) < 0.05)
+        return QStringLiteral("%1: silent").arg(path);
+    return {};
+}
+
+QString joined(const QStringList& problems)
+{
+    return problems.join(u'\n');
+}
+
+}  // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+    const QString m_app = QStringLiteral(RZ_APP_FOLDER);
+    QByteArray m_wordFile;
+    QList<TopicWords> m_topics;
+    QStringList m_badLines;
+
+private slots:
+    void initTestCase();
+    void everyTitleOnceWithAFolderAndNineWords();
+    void topicListReadsBackThroughWindows1252();
+    void topicPicturesAndPronunciations_data();
+    void topicPicturesAndPronunciations();
+    void alphabetAndEffects();
+    void boardPictures();
+};
+
+void TestContent::initTestCase()
+{
+    QFile file(m_app + QStringLiteral("/words_i.txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    m_wordFile = file.readAll();
+    // The file holds one record per line, so a missing or extra item is reported on its own
+    // line instead of shifting every later record.
+    int lineNumber = 0;
+    for (const QByteArray& line : m_wordFile.split('\n')) {
+        ++lineNumber;
+        if (line.trimmed().isEmpty())
+            continue;
+        QString error;
+        const QList<TopicWords> records = rz::assets::parseWordFile(line, error);
+        if (records.size() == 1)
+            m_topics << records.front();
+        else
+            m_badLines << QStringLiteral("line %1: not one record of 11 items").arg(lineNumber);
+    }
+}
+
+void TestContent::everyTitleOnceWithAFolderAndNineWords()
+{
+    QStringList problems = m_badLines;
+    QSet<QString> expected;
+    for (const char* title : builtInTitles)
+        expected.insert(QString::fromUtf8(title));
+    QSet<QString> seenTitles, seenFolders;
+    static const QRegularExpression folderName(QStringLiteral("^[a-z0-9_]+$"));
+    for (const TopicWords& topic : std::as_const(m_topics)) {
+        if (!expected.contains(topic.title))
+            problems << QStringLiteral("\"%1\" is not a built-in title").arg(topic.title);
+        if (seenTitles.contains(topic.title))
+            problems << QStringLiteral("\"%1\" twice").arg(topic.title);
+        seenTitles.insert(topic.title);
+        if (!folderName.match(topic.folder).hasMatch() || seenFolders.contains(topic.folder))
+            problems << QStringLiteral("\"%1\": folder \"%2\" not short lower-case ASCII or not unique")
+                            .arg(topic.title, topic.folder);
+        seenFolders.insert(topic.folder);
+        for (const QString& word : topic.words)
+            if (word.trimmed().isEmpty() || word.size() > 25)
+                problems << QStringLiteral("\"%1\": word \"%2\"").arg(topic.title, word);
+    }
+    for (const QString& title : std::as_const(expected))
+        if (!seenTitles.contains(title))
+            problems << QStringLiteral("\"%1\" is missing").arg(title);
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    QCOMPARE(m_topics.size(), builtInCount);
+}
+
+void TestContent::topicListReadsBackThroughWindows1252()
+{
+    QStringDecoder decode("windows-1252");
+    QStringEncoder encode("windows-1252");
+    QVERIFY(decode.isValid() && encode.isValid());
+    const QString text = decode(m_wordFile);
+    QVERIFY(!decode.hasError());
+    // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character: they would decode to controls.
+    const auto undefined =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80 && c.unicode() < 0xA0; });
+    QVERIFY2(undefined == text.end(), qPrintable(QStringLiteral("byte 0x%1 at character %2")
+                                                     .arg(undefined->unicode(), 0, 16)
+                                                     .arg(undefined - text.begin())));
+    const QByteArray again = encode(text);
+    QVERIFY(!encode.hasError());
+    QCOMPARE(again, m_wordFile);
+
+    // The accented letters survive: the file says exactly what the UTF-8 master says.
+    QFile master(QStringLiteral(RZ_WORDS_MASTER));
+    QVERIFY(master.open(QIODevice::ReadOnly));
+    QString expected = QString::fromUtf8(master.readAll());
+    QString actual = text;
+    expected.remove(u'\r');
+    actual.remove(u'\r');
+    QCOMPARE(actual, expected);
+    QVERIFY(text.contains(QStringLiteral("caffè")));
+}
+
+void TestContent::topicPicturesAndPronunciations_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const TopicWords& topic : std::as_const(m_topics))
+        QTest::newRow(qPrintable(topic.title)) << topic.folder;
+}
+
+void TestContent::topicPicturesAndPronunciations()
+{
+    QFETCH(QString, folder);
+    QStringList problems;
+    for (int n = 0; n < 9; ++n) {
+        const QString stem = QStringLiteral("%1/%2%3").arg(folder, folder).arg(n);
+        for (const QString& problem :
+             {pictureProblem(m_app + QStringLiteral("/Pictures/") + stem + QStringLiteral(".jpg"), "jpeg", pictureSize),
+              pictureProblem(m_app + QStringLiteral("/Pictures/") + stem + QStringLiteral("a.jpg"), "jpeg",
+                             boardPictureSize),
+              soundProblem(m_app + QStringLiteral("/Sounds/") + stem + QStringLiteral(".wav"), 0.2, 3.0, true)})
+            if (!problem.isEmpty())
+                problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+}
+
+void TestContent::alphabetAndEffects()
+{
+    const QString sounds = m_app + QStringLiteral("/Sounds/");
+    QStringList problems;
+    for (int code = 'A'; code <= 'Z'; ++code)
+        problems << soundProblem(sounds + QStringLiteral("Alphabet/Alphabet%1.wav").arg(code), 0.1, 3.0, true);
+    const struct {
+        const char* name;
+        double minSeconds, maxSeconds;
+        bool audible;
+    } effects[] = {
+        {"Blank.wav", 0.001, 1.0, false},  // the silence that cuts off a playing sound
+        {"Music.wav", 30.0, 120.0, true},  // the menu loop
+        {"success.wav", 0.005, 3.0, true}, {"laugh.wav", 0.005, 3.0, true},    {"dingdong.wav", 0.005, 3.0, true},
+        {"error.wav", 0.005, 3.0, true},   {"complete.wav", 0.005, 3.0, true}, {"uhu.wav", 0.005, 3.0, true},
+        {"click.wav", 0.005, 3.0, true},
+    };
+    for (const auto& e : effects)
+        problems << soundProblem(sounds + QLatin1String(e.name), e.minSeconds, e.maxSeconds, e.audible);
+    problems.removeAll(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+}
+
+void TestContent::boardPictures()
+{
+    const QString pictures = m_app + QStringLiteral("/Pictures/");
+    QStringList problems = {
+        pictureProblem(pictures + QStringLiteral("santa fe stucco.bmp"), "bmp", QSize()),
+        pictureProblem(pictures + QStringLiteral("blue.jpg"), "jpeg", QSize()),
+        pictureProblem(pictures + QStringLiteral("red.jpg"), "jpeg", QSize()),
+        pictureProblem(pictures + QStringLiteral("question_mark.jpg"), "jpeg", QSize()),
+    };
+    problems.removeAll(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+}
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "test_content.moc"

@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 namespace rz::assets {
 
@@ -913,12 +914,34 @@ void PictureRenderer::paintCalendar(QPainter& p, int month, const QRectF& stage)
 
 namespace {
 
+// The front flap of an open box, hanging down over its front wall.
+void paintFrontFlap(QPainter& p, const QRectF& front)
+{
+    const QColor card(0xD9, 0xA0, 0x66);
+    const qreal flap = front.height() * 0.34;
+    p.setPen(QPen(card.darker(160), front.height() * 0.03, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(card.lighter(108));
+    p.drawPolygon(QPolygonF({front.topLeft(), front.topRight(), front.topRight() + QPointF(flap * 0.2, flap * 0.45),
+                             front.topLeft() + QPointF(-flap * 0.2, flap * 0.45)}));
+}
+
 void paintBox(QPainter& p, const QRectF& front, bool open)
 {
     const QColor card(0xD9, 0xA0, 0x66);
     const qreal depth = front.height() * 0.28;
     const QPointF off(depth * 0.8, -depth * 0.6);
     p.setPen(QPen(card.darker(160), front.height() * 0.03, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (open) {
+        // Flaps folded back from the rim, so an open box reads as open even with nothing in it.
+        const qreal flap = front.height() * 0.34;
+        p.setBrush(card.lighter(108));
+        p.drawPolygon(QPolygonF({front.topLeft() + off, front.topRight() + off,
+                                 front.topRight() + off + QPointF(flap * 0.25, -flap),
+                                 front.topLeft() + off + QPointF(-flap * 0.25, -flap)}));
+        p.drawPolygon(
+            QPolygonF({front.topLeft(), front.topLeft() + off, front.topLeft() + off + QPointF(-flap, -flap * 0.2),
+                       front.topLeft() + QPointF(-flap, flap * 0.1)}));
+    }
     p.setBrush(open ? card.darker(135) : card.lighter(115));
     p.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + off, front.topRight() + off, front.topRight()}));
     p.setBrush(card.darker(118));
@@ -926,6 +949,19 @@ void paintBox(QPainter& p, const QRectF& front, bool open)
         QPolygonF({front.topRight(), front.topRight() + off, front.bottomRight() + off, front.bottomRight()}));
     p.setBrush(card);
     p.drawRect(front);
+    if (open)
+        paintFrontFlap(p, front);
+}
+
+// The emoji facing the other way, for a thing that moves away from where it was.
+void mirrored(QPainter& p, const QRectF& box, const std::function<void(const QRectF&)>& draw)
+{
+    p.save();
+    p.translate(box.center().x(), 0);
+    p.scale(-1, 1);
+    p.translate(-box.center().x(), 0);
+    draw(box);
+    p.restore();
 }
 
 }  // namespace
@@ -965,16 +1001,37 @@ void PictureRenderer::paintPlace(QPainter& p, const PictureRecipe& r, const QRec
         p.setPen(QPen(card.darker(160), box.height() * 0.03));
         p.setBrush(card);
         p.drawRect(box);
+        paintFrontFlap(p, box);
     } else if (rel == u"beside" || rel == u"next-to") {
         const QRectF box = QRectF(c.x() - H * 0.62, floor - H * 0.46, H * 0.6, H * 0.46);
         paintBox(p, box, false);
         emojiAt(p, thing, QRectF(c.x() + H * 0.12, floor - H * 0.56, H * 0.56, H * 0.56));
     } else if (rel == u"between") {
-        const QRectF left(c.x() - H * 0.86, floor - H * 0.4, H * 0.42, H * 0.4);
-        const QRectF right(c.x() + H * 0.36, floor - H * 0.4, H * 0.42, H * 0.4);
+        // Sized from the stage's width, so both boxes stay whole in the narrower board picture too.
+        const qreal side = std::min(W * 0.25, H * 0.4);
+        const qreal depthX = side * 0.28 * 0.8;
+        const QRectF left(stage.left() + W * 0.02, floor - side, side, side);
+        const QRectF right(stage.right() - W * 0.02 - depthX - side, floor - side, side, side);
         paintBox(p, left, false);
         paintBox(p, right, false);
-        emojiAt(p, thing, centredBox(QPointF(c.x(), floor - H * 0.26), H * 0.5, H * 0.5));
+        const qreal gap = right.left() - (left.right() + depthX);
+        const qreal cat = std::min(gap * 0.92, H * 0.52);
+        emojiAt(p, thing, QRectF(c.x() - cat / 2 + depthX / 2, floor - cat, cat, cat));
+    } else if (rel == u"out") {
+        // The open box it was in, and the thing out on the floor, running off with a trail
+        // that starts inside the box.
+        const QRectF box = QRectF(stage.left() + W * 0.04, floor - H * 0.36, H * 0.56, H * 0.36);
+        paintBox(p, box, true);
+        const qreal side = H * 0.5;
+        const QRectF where(stage.right() - side - W * 0.02, floor - side, side, side);
+        const QPointF from(box.center().x() + H * 0.06, box.top() - H * 0.02);
+        const QPointF to(where.left() + side * 0.1, where.top() + side * 0.35);
+        QPainterPath trail(from);
+        trail.cubicTo(from + QPointF(0, -H * 0.5), to + QPointF(-H * 0.2, -H * 0.35), to);
+        p.setPen(QPen(QColor(0x5D, 0x40, 0x37), H * 0.022, Qt::DashLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(trail);
+        mirrored(p, where, [&](const QRectF& r) { emojiAt(p, thing, r); });
     } else if (rel == u"in-front") {
         const QRectF box = centredBox(QPointF(c.x() + H * 0.05, floor - H * 0.34), H * 0.72, H * 0.56);
         paintBox(p, box, false);

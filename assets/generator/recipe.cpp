@@ -114,8 +114,8 @@ const QStringList& RecipeParser::compassPoints()
 
 const QStringList& RecipeParser::placeRelations()
 {
-    static const QStringList list = {"on",     "under",   "in",    "beside", "in-front",
-                                     "behind", "between", "above", "next-to"};
+    static const QStringList list = {"on",     "under",   "in",    "beside",  "in-front",
+                                     "behind", "between", "above", "next-to", "out"};
     return list;
 }
 

@@ -35,7 +35,7 @@ SHAPES = ("circle square triangle rectangle oval star heart diamond cube sphere 
 ARROWS = ("up down left right up-left up-right down-left down-right straight back "
           "turn-left turn-right").split()
 COMPASS = "N S E W NE NW SE SW".split()
-PLACES = "on under in beside in-front behind between above next-to".split()
+PLACES = "on under in beside in-front behind between above next-to out".split()
 WHOLES = {
     "car": "wheel door steering-wheel boot bonnet headlight windscreen seat engine".split(),
     "body": "arm leg hand foot knee shoulder back belly finger".split(),

@@ -54,6 +54,7 @@ void TestRecipeParser::readsEveryVerb_data()
     QTest::newRow("arrow") << "7 arrow turn-right" << int(Verb::Arrow) << "turn-right";
     QTest::newRow("compass") << "8 compass SW" << int(Verb::Compass) << "SW";
     QTest::newRow("place") << "0 place in-front \"cat face\"" << int(Verb::Place) << "in-front cat face";
+    QTest::newRow("place out") << "0 place out \"cat\"" << int(Verb::Place) << "out cat";
     QTest::newRow("badge") << "1 badge \"bakery\" \"bread\"" << int(Verb::Badge) << "bakery bread";
     QTest::newRow("highlight") << "2 highlight family grandmother" << int(Verb::Highlight) << "family grandmother";
     QTest::newRow("pair") << "3 pair \"elephant\" \"elephant\" right" << int(Verb::Pair) << "right elephant elephant";
@@ -181,6 +182,8 @@ void TestRecipeParser::rejectsBadLines_data()
                                         << "unknown compass point";
     QTest::newRow("unknown relation") << "4 place inside \"cat\""
                                       << "unknown place relation";
+    QTest::newRow("out written as two words") << "4 place out of \"cat\""
+                                              << "place expects";
     QTest::newRow("unknown whole") << "4 highlight bike wheel"
                                    << "unknown whole";
     QTest::newRow("part of another whole") << "4 highlight car knee"

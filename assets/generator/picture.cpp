@@ -876,6 +876,7 @@ void PictureRenderer::paintCalendar(QPainter& p, int month, const QRectF& stage)
     p.setBrush(Qt::white);
     p.drawRoundedRect(page, 3, 3);
     QPainterPath header;
+    header.setFillRule(Qt::WindingFill);  // the two shapes overlap: fill the overlap, do not cut it out
     header.addRoundedRect(QRectF(page.left(), page.top(), page.width(), 16), 3, 3);
     header.addRect(QRectF(page.left(), page.top() + 8, page.width(), 8));
     p.setPen(Qt::NoPen);
@@ -1065,16 +1066,19 @@ void PictureRenderer::paintPair(QPainter& p, const PictureRecipe& r, const QRect
     const bool same = r.emoji[0] == r.emoji[1];
     const bool leftMarked = r.keyword == u"left";
     // The same emoji twice means big against small; otherwise two states at the same size.
-    const qreal sizes[2] = {same ? H * 0.9 : H * 0.72, same ? H * 0.42 : H * 0.72};
+    const qreal sizes[2] = {same ? H * 0.84 : H * 0.72, same ? H * 0.42 : H * 0.72};
     for (int i = 0; i < 2; ++i) {
         const bool marked = (i == 0) == leftMarked;
-        const QPointF centre(stage.left() + W * (i == 0 ? 0.27 : 0.75), stage.bottom() - sizes[i] / 2 - H * 0.05);
+        // The ring round the marked one stays whole inside the picture.
+        const qreal ring = std::max(sizes[i], H * 0.5) * 1.06;
+        const qreal x =
+            std::clamp(stage.left() + W * (i == 0 ? 0.27 : 0.75), stage.left() + ring / 2, stage.right() - ring / 2);
+        const QPointF centre(x, stage.bottom() - sizes[i] / 2 - H * 0.05);
         const QRectF box = centredBox(centre, sizes[i], sizes[i]);
         groundShadow(p, QPointF(centre.x(), stage.bottom() - H * 0.04), sizes[i] * 0.8, H * 0.06);
         if (marked) {
             p.setPen(QPen(QColor(0x43, 0xA0, 0x47), H * 0.035));
             p.setBrush(QColor(255, 255, 255, 130));
-            const qreal ring = std::max(sizes[i], H * 0.5) * 1.06;
             p.drawEllipse(centredBox(centre, ring, ring));
         }
         p.save();
@@ -1192,6 +1196,10 @@ void PictureRenderer::paintSubject(QPainter& p, const PictureRecipe& r, const QR
             break;
         case Verb::Clock:
             paintClock(p, r.time, stage);
+            if (!r.emoji.isEmpty())
+                emojiAt(p, r.emoji[0],
+                        QRectF(stage.left() + stage.width() * 0.7, stage.top() + stage.height() * 0.52,
+                               stage.height() * 0.46, stage.height() * 0.46));
             break;
         case Verb::Calendar:
             paintCalendar(p, r.amount, stage);

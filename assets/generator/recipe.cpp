@@ -267,7 +267,10 @@ QString RecipeParser::parseLine(const QString& line, PictureRecipe& out)
             return {};
         }
         case Verb::Clock: {
-            if (!(error = expectArgs(1, 1, "clock <hh:mm>")).isEmpty())
+            if (!(error = expectArgs(1, 2, "clock <hh:mm> [\"<emoji>\"]")).isEmpty())
+                return error;
+            // An emoji beside the face tells the hours apart that the hands cannot (noon, midnight).
+            if (args.size() == 2 && !(error = emojiAt(1)).isEmpty())
                 return error;
             static const QRegularExpression clock(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
             const auto match = clock.match(args[0]);

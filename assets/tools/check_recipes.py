@@ -136,10 +136,13 @@ def check_line(tokens, emoji: EmojiSource):
         if want(1) and not words[0].isdigit():
             problems.append("numeral takes digits only")
     elif verb == "clock":
-        if want(1):
+        if len(args) not in (1, 2):
+            problems.append("clock takes hh:mm and an optional emoji, got %d argument(s)" % len(args))
+        else:
             m = re.match(r"^(\d\d):(\d\d)$", words[0])
             if not m or int(m.group(1)) > 23 or int(m.group(2)) > 59:
                 problems.append("clock takes hh:mm")
+            names = args[1:]
     elif verb == "calendar":
         if want(1) and (not words[0].isdigit() or not 1 <= int(words[0]) <= 12):
             problems.append("calendar takes a month 1..12")

@@ -50,6 +50,7 @@ void TestRecipeParser::readsEveryVerb_data()
     QTest::newRow("numeral with dots") << "4 numeral 1.000.000" << int(Verb::Numeral) << "1.000.000";
     QTest::newRow("clock") << "5 clock 23:05" << int(Verb::Clock) << "23:05";
     QTest::newRow("clock one-digit hour") << "5 clock 7:00" << int(Verb::Clock) << "07:00";
+    QTest::newRow("clock with emoji") << "5 clock 00:00 \"crescent moon\"" << int(Verb::Clock) << "00:00 crescent moon";
     QTest::newRow("calendar") << "6 calendar 1" << int(Verb::Calendar) << "1";
     QTest::newRow("arrow") << "7 arrow turn-right" << int(Verb::Arrow) << "turn-right";
     QTest::newRow("compass") << "8 compass SW" << int(Verb::Compass) << "SW";
@@ -154,6 +155,8 @@ void TestRecipeParser::rejectsBadLines_data()
                                       << "bad clock time";
     QTest::newRow("clock words") << "4 clock noon"
                                  << "bad clock time";
+    QTest::newRow("clock with two emoji") << "4 clock 12:00 \"sun\" \"moon\""
+                                          << "clock expects";
     QTest::newRow("month 13") << "4 calendar 13"
                               << "bad month";
     QTest::newRow("month 0") << "4 calendar 0"

@@ -135,11 +135,30 @@ private slots:
         QCOMPARE(t.modal.opened, QStringList{"Probe"});
     }
 
+    void timeNeverRunsBackAfterAModalWindowLetMoreTimePass()
+    {
+        TestApp t;
+        ProbeDialog dialog(t.app);
+        Timer opener(t.clock, 100);
+        opener.setOnTick([&] {
+            opener.stop();
+            t.modal.then([&] { dialog.ok->click(); }, 500);
+            dialog.showModal();
+        });
+        opener.start();
+        t.clock.advance(200);
+        QCOMPARE(t.clock.now(), 600);
+    }
+
     void modalWindowWithoutScriptedActionFailsInsteadOfHanging()
     {
         TestApp t;
         ProbeDialog dialog(t.app);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, dialog.showModal());
+        QStringList stuck;
+        t.modal.onStuck = [&](const QString& title) { stuck << title; };
+        dialog.showModal();
+        QCOMPARE(stuck, QStringList{"Probe"});
+        QVERIFY(dialog.isHidden());
     }
 
     void keyPreviewChangesAndSwallowsCharacters()
@@ -180,7 +199,8 @@ private slots:
         } else if (kind == "gif") {
             // Qt writes no GIF; this is a 1 x 1 one
             writeFile(path, QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
-                                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 35));
+                                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                                       35));
         } else if (kind == "text") {
             writeFile(path, "this is not a picture");
         } else if (kind == "truncated") {
@@ -222,8 +242,10 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("app");
-        QTest::newRow("plain") << "/opt/rz" << "/opt/rz/";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("plain") << "/opt/rz"
+                               << "/opt/rz/";
+        QTest::newRow("root") << "/"
+                              << "/";
     }
     void programFolderGetsOneTrailingSlash()
     {

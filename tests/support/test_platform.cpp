@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QtEndian>
 #include <QWidget>
+#include <QtEndian>
+#include <QtTest>
 
 #include <stdexcept>
 
@@ -46,9 +47,18 @@ void ScriptedModalRunner::runUntilHidden(QWidget& window)
 {
     opened << window.windowTitle();
     while (window.isVisible()) {
-        if (steps.empty())
-            throw std::runtime_error("modal window '" + window.windowTitle().toStdString() +
-                                     "' waits for the user, but the test scripted no more actions");
+        if (steps.empty()) {
+            const QString title = window.windowTitle();
+            if (onStuck)
+                onStuck(title);
+            else
+                QTest::qFail(qPrintable(QStringLiteral("modal window '%1' waits for the user, but the test "
+                                                       "scripted no more actions")
+                                            .arg(title)),
+                             __FILE__, __LINE__);
+            window.hide();
+            return;
+        }
         Step step = std::move(steps.front());
         steps.pop_front();
         clock_.advance(step.afterMs);
@@ -56,8 +66,7 @@ void ScriptedModalRunner::runUntilHidden(QWidget& window)
     }
 }
 
-TestApp::TestApp()
-    : app(Platform{clock, sound, random, beeper, messages, files, urls, modal, exit})
+TestApp::TestApp() : app(Platform{clock, sound, random, beeper, messages, files, urls, modal, exit})
 {
     app.state.setFolders(folder.path());
 }
@@ -96,8 +105,8 @@ void writeWav(const QString& path, int milliseconds)
     qToLittleEndian<quint32>(36 + dataBytes, d + 4);
     memcpy(d + 8, "WAVEfmt ", 8);
     qToLittleEndian<quint32>(16, d + 16);
-    qToLittleEndian<quint16>(1, d + 20);      // PCM
-    qToLittleEndian<quint16>(1, d + 22);      // mono
+    qToLittleEndian<quint16>(1, d + 20);  // PCM
+    qToLittleEndian<quint16>(1, d + 22);  // mono
     qToLittleEndian<quint32>(rate, d + 24);
     qToLittleEndian<quint32>(rate * 2, d + 28);
     qToLittleEndian<quint16>(2, d + 32);

@@ -81,7 +81,7 @@ public:
 
 // Modal windows in virtual time: while a window shown modally stays open, the runner lets
 // time pass and plays the user's scripted actions in order. A modal window still open when
-// the script runs out fails the test instead of hanging it.
+// the script runs out fails the test and is hidden, instead of hanging the test.
 class ScriptedModalRunner : public ModalRunner {
 public:
     explicit ScriptedModalRunner(VirtualClock& clock) : clock_(clock) {}
@@ -98,6 +98,8 @@ public:
     }
     std::deque<Step> steps;
     QStringList opened;  // window titles, in the order they were shown modally
+    // Called for a modal window that waits with no scripted action left; it fails the test.
+    std::function<void(const QString& title)> onStuck;
 
 private:
     VirtualClock& clock_;

@@ -76,5 +76,6 @@ void VirtualClock::advance(std::int64_t ms)
             break;
         fireNext();
     }
-    now_ = target;
+    // A modal window opened by a tick may have let more time pass than was asked for here.
+    now_ = std::max(now_, target);
 }

@@ -50,8 +50,8 @@ void autoSizeLabel(QLabel* label)
 {
     const QRect before = twips::rect(label);
     label->adjustSize();
-    twips::setRect(label, QRect(before.topLeft(), QSize(label->width() * twips::perPixel,
-                                                        label->height() * twips::perPixel)));
+    twips::setRect(label,
+                   QRect(before.topLeft(), QSize(label->width() * twips::perPixel, label->height() * twips::perPixel)));
 }
 
 void setTextColour(QWidget* w, const QColor& colour)

@@ -16,9 +16,8 @@ Form::Form(App& app, Kind kind, const QString& caption, int widthTw, int heightT
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     } else {
         // fixed border: no resizing by the frame, but it can be maximised
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                       Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -54,9 +53,15 @@ void Form::setMaximised(bool maximised)
 void Form::setPointer(Pointer pointer)
 {
     switch (pointer) {
-    case Pointer::Normal: unsetCursor(); break;
-    case Pointer::Hourglass: setCursor(Qt::WaitCursor); break;
-    case Pointer::Hand: setCursor(Qt::PointingHandCursor); break;
+        case Pointer::Normal:
+            unsetCursor();
+            break;
+        case Pointer::Hourglass:
+            setCursor(Qt::WaitCursor);
+            break;
+        case Pointer::Hand:
+            setCursor(Qt::PointingHandCursor);
+            break;
     }
 }
 

@@ -30,9 +30,13 @@ HelpForm::HelpForm(App& app)
     menuBar = new QMenuBar(this);
     helpTopicsMenu = menuBar->addMenu(QStringLiteral("Help Topics"));
     const std::pair<const char*, int> topics[] = {
-        {"General", 0},     {nullptr, 0},    {"Fastfinger", 1}, {"Matchmaker", 2}, {"Three in a Row", 3},
-        {"Guess What!", 4}, {nullptr, 0},    {"Millionaire", 5}, {"Hangman", 6},   {"Jigsaw", 7},
-        {nullptr, 0},       {"Creating files", 9}, {nullptr, 0}, {"About Rerozivevo", aboutPage},
+        {"General", 0},        {nullptr, 0},
+        {"Fastfinger", 1},     {"Matchmaker", 2},
+        {"Three in a Row", 3}, {"Guess What!", 4},
+        {nullptr, 0},          {"Millionaire", 5},
+        {"Hangman", 6},        {"Jigsaw", 7},
+        {nullptr, 0},          {"Creating files", 9},
+        {nullptr, 0},          {"About Rerozivevo", aboutPage},
     };
     for (const auto& [caption, page] : topics) {
         if (!caption) {
@@ -66,8 +70,8 @@ HelpForm::HelpForm(App& app)
     connect(ComNext, &QPushButton::clicked, this, [this] { showPage(helpPage + 1); });
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
 
-    HyperLabel = makeLabel(Picture1, QStringLiteral("Read me: how to play, credits"), {0, 3360, 4455, 495},
-                           {.underline = true});
+    HyperLabel =
+        makeLabel(Picture1, QStringLiteral("Read me: how to play, credits"), {0, 3360, 4455, 495}, {.underline = true});
     setTextColour(HyperLabel, linkColour);
     HyperLabel->setCursor(Qt::PointingHandCursor);
     HyperLabel->setToolTip(QStringLiteral(" Opens the program's README "));

@@ -132,8 +132,7 @@ void MenuForm::selectGame(int index)
     GameScreen* game = app().gameScreen(index + 1);
     if (!game) {
         // This game's screen is still being written: say so and stay on the menu.
-        app().messages.show(this, QStringLiteral("Questo gioco non è ancora pronto."),
-                            QStringLiteral("Rerozivevo"));
+        app().messages.show(this, QStringLiteral("Questo gioco non è ancora pronto."), QStringLiteral("Rerozivevo"));
         restartMusicIfOn();
         return;
     }

@@ -37,8 +37,8 @@ bool loadPicture(QLabel* target, const QString& path, bool fitToPicture)
     target->setPixmap(QPixmap::fromImage(image));
     if (fitToPicture) {
         const QRect r = twips::rect(target);
-        twips::setRect(target, QRect(r.topLeft(), QSize(image.width() * twips::perPixel,
-                                                        image.height() * twips::perPixel)));
+        twips::setRect(target,
+                       QRect(r.topLeft(), QSize(image.width() * twips::perPixel, image.height() * twips::perPixel)));
     }
     return true;
 }

@@ -47,8 +47,8 @@ bool isPlayableWav(const QString& path)
             const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             const bool floating = format == 3 && bits == 32;
             const bool extensible = format == 0xFFFE;
-            formatOk = (pcm || floating || extensible) && channels >= 1 && channels <= 8 && rate >= 1000 &&
-                       rate <= 384000;
+            formatOk =
+                (pcm || floating || extensible) && channels >= 1 && channels <= 8 && rate >= 1000 && rate <= 384000;
             if (!formatOk)
                 return false;
             if (!file.seek(file.pos() + (size - 16) + (size & 1)))

@@ -26,10 +26,22 @@ inline void setRect(QWidget* w, int left, int top, int width, int height)
 void move(QWidget* w, int left, int top);
 void resize(QWidget* w, int width, int height);
 
-inline int left(const QWidget* w) { return rect(w).x(); }
-inline int top(const QWidget* w) { return rect(w).y(); }
-inline int width(const QWidget* w) { return rect(w).width(); }
-inline int height(const QWidget* w) { return rect(w).height(); }
+inline int left(const QWidget* w)
+{
+    return rect(w).x();
+}
+inline int top(const QWidget* w)
+{
+    return rect(w).y();
+}
+inline int width(const QWidget* w)
+{
+    return rect(w).width();
+}
+inline int height(const QWidget* w)
+{
+    return rect(w).height();
+}
 
 // Whole-number half, halves going to the even neighbour.
 int halfToEven(int tw);

@@ -189,11 +189,13 @@ private slots:
         HelpForm& help = t.app.form<HelpForm>();
         int page = -1;
         bool backEnabled = true;
-        t.modal.then([&] {
-            page = help.helpPage;
-            backEnabled = help.ComBack->isEnabled();
-            help.ComClose->click();
-        }, 60000);
+        t.modal.then(
+            [&] {
+                page = help.helpPage;
+                backEnabled = help.ComBack->isEnabled();
+                help.ComClose->click();
+            },
+            60000);
         menu.Command4->click();
         QCOMPARE(page, 0);
         QVERIFY(!backEnabled);

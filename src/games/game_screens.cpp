@@ -1,7 +1,13 @@
+#include "fastfinger/snap.h"
 #include "shell/app.h"
 
-// Each game adds its screen here as it joins the program.
-std::unique_ptr<GameScreen> makeGameScreen(App& /*app*/, int /*game*/)
+// Each game joins the program here with its screen.
+std::unique_ptr<GameScreen> makeGameScreen(App& app, int game)
 {
-    return nullptr;
+    switch (game) {
+        case Game::Fastfinger:
+            return std::make_unique<Snap>(app);
+        default:
+            return nullptr;
+    }
 }

@@ -1,0 +1,55 @@
+#include "fastfinger_rules.h"
+
+#include "shell/app_state.h"
+#include "shell/services.h"
+
+namespace fastfinger {
+
+void resetScores(AppState& state)
+{
+    state.scoreA = startingPoints;
+    state.scoreB = startingPoints;
+    state.pot = 0;
+}
+
+void takePoint(AppState& state, bool rightSide)
+{
+    int& first = rightSide ? state.scoreB : state.scoreA;
+    int& other = rightSide ? state.scoreA : state.scoreB;
+    if (first > 0)
+        --first;
+    else
+        --other;
+    ++state.pot;
+}
+
+int pickWord(RandomSource& random, int current)
+{
+    int word;
+    do {
+        word = static_cast<int>(9 * random.next());
+    } while (word == current);
+    return word;
+}
+
+Verdict judge(int leftWord, int rightWord, bool bothShown, int pressedKey, int playerKeyA)
+{
+    const bool right = leftWord == rightWord && bothShown;
+    const bool presserIsA = pressedKey == playerKeyA;
+    if (right)
+        return {true, presserIsA ? 1 : 2};
+    return {false, presserIsA ? 2 : 1};
+}
+
+void awardPot(AppState& state, int receiver)
+{
+    (receiver == 1 ? state.scoreA : state.scoreB) += state.pot;
+    state.pot = 0;
+}
+
+int normaliseKey(int code)
+{
+    return code >= 'a' && code <= 'z' ? code - 32 : code;
+}
+
+}  // namespace fastfinger

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "dialogs/fastfinger_link.h"
+#include "games/frame/topic_game_frame.h"
+#include "shell/controls.h"
+
+// The Fastfinger screen: two pictures change in turn; when they match, the first player to
+// press their key wins the pot.
+class Snap : public TopicGameFrame, public FastfingerLink {
+    Q_OBJECT
+public:
+    explicit Snap(App& app);
+
+    ControlArray<QWidget> PictureBox;
+    ControlArray<QLabel> Image1;
+    ControlArray<QLabel> WordBox;
+    QLabel* Label1;
+    QLabel* Played;
+    QLabel* PlayA;
+    QLabel* PlayB;
+    ControlArray<QLabel> ScoreBox;
+    QPushButton* Command10;  // "Ferma" / "Continua"
+    QPushButton*& Command11 = againButton;
+    Timer Timer1;
+    Timer& Timer2 = startRelay;
+    Timer Timer4;
+    Timer SoundTimer1;
+    Timer SoundTimer2;
+
+    int leftWord = -1;
+    int rightWord = -1;
+    bool rightSideNext = false;
+    bool keyArmed = false;
+    int pressedKey = 0;
+    QString roundWinner;
+    bool seeWordsMode = false;
+    int computerReaction = 0;
+
+    void stopGame() override;
+    void pictureTick();
+    void keyPressed(int code);
+    // What the dialogs do to this screen
+    void setPictureInterval(int ms) override { Timer1.setInterval(ms); }
+    void setReactionInterval(int ms) override;
+    void showPlayers() override;
+    void startNextRound() override;
+
+    int previewKeyPress(int code) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    bool needsKeys() const override { return true; }
+    void afterPlayerSetup() override { Command1->setFocus(); }
+    void afterTopicChange() override { Command1->setFocus(); }
+    void afterOptions() override;
+    void afterNotes() override { Command1->setFocus(); }
+    void enterReview() override;
+
+private:
+    void start();
+    void pauseOrContinue();
+    void showScores();
+    void showWord(int side, int word);
+    void judgePress();
+    void clearSides();
+    void showWinGame(int top);
+    QPoint onScreen(int left, int top) const;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game_screen_base.h"
+
+#include <QPoint>
+
+class QLabel;
+class QPushButton;
+
+// What the four topic games share: the start-up sequence that asks for players and a topic,
+// the six common buttons, "Incomincia", "Stop", and the review of the nine words.
+class TopicGameFrame : public GameScreenBase {
+    Q_OBJECT
+public:
+    // Places of the frame's buttons on `Background` for one game.
+    struct Places {
+        QPoint changePlayers;  // Command3
+        QPoint changeWords;    // Command4
+        QPoint options;        // Command5
+        QPoint notes;          // Command7
+        QPoint seeWords;       // Command6
+        QPoint menu;           // Command8
+        QPoint start;          // Command1
+        QPoint stop;           // Command2
+        QPoint next;           // Command9
+        QPoint again;          // "Di nuovo"
+    };
+    struct ReviewTips {
+        QString next;
+        QString finish;
+    };
+
+    TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips);
+
+    QPushButton* Command1;     // "Incomincia"
+    QPushButton* Command2;     // "Stop"
+    QPushButton* Command3;     // "Cambia i giocatori"
+    QPushButton* Command4;     // "Cambia le parole"
+    QPushButton* Command5;     // "Alternative"
+    QPushButton* Command6;     // "Guarda le parole"
+    QPushButton* Command7;     // "Note"
+    QPushButton* Command8;     // "Il Menu"
+    QPushButton* Command9;     // "Il prossimo" / "Finisci"
+    QPushButton* againButton;  // "Di nuovo"
+    Timer TimerStartup;
+
+    int wordIndex = -1;
+
+    // The idle state: timers off, "Incomincia" and the common buttons shown.
+    virtual void stopGame() = 0;
+    void showNextWord();
+
+protected:
+    // The review's word label and its picture, which sits in a 3780 x 2730 frame whose top
+    // left corner is `frameOrigin` in the picture's parent.
+    void setReviewControls(QLabel* word, QLabel* picture, QPoint frameOrigin = {});
+
+    // Buttons shown in the idle state.
+    void showIdleButtons(bool shown);
+
+    virtual bool needsKeys() const { return false; }
+    // Three in a Row and Guess What! go on to their idle state, hidden, after the topic
+    // chooser was cancelled during the start-up sequence.
+    virtual bool idlesAfterCancelledTopic() const { return false; }
+    virtual void beforeTopicChoice() {}
+    virtual void afterTopicSettled() {}
+    virtual void afterPlayerSetup() {}
+    virtual void afterTopicChange() {}
+    virtual void afterOptions() {}
+    virtual void afterNotes() {}
+    virtual void beforeReview() {}
+    virtual void enterReview() = 0;
+
+    void openPlayerSetup();
+    void openTopicChooser();
+    void openOptions();
+    void openNotes();
+
+private:
+    void startUpSequence();
+    void changeWords();
+    void seeWords();
+    void nextClicked();
+    bool playersReady() const;
+
+    QLabel* reviewWord_ = nullptr;
+    QLabel* reviewPicture_ = nullptr;
+    QPoint reviewOrigin_;
+    ReviewTips tips_;
+};

@@ -1,0 +1,67 @@
+#include "game_fixtures.h"
+
+#include "shell/menu_form.h"
+
+#include <QtTest>
+
+const QStringList fruitWords = {"la mela",    "la pera",     "la banana", "l'arancia", "l'uva",
+                                "la fragola", "la ciliegia", "il limone", "la pesca"};
+
+void writeFruitTopic(TestApp& t)
+{
+    QByteArray record = "La frutta (1),frutta1";
+    for (const QString& w : fruitWords)
+        record += ',' + w.toLatin1();
+    writeFile(t.path("words_i.txt"), record + "\r\n");
+    for (int n = 0; n < 9; ++n) {
+        writeJpeg(t.path(QStringLiteral("Pictures/frutta1/frutta1%1.jpg").arg(n)), 100 + 10 * n, 90);
+        writeWav(t.path(QStringLiteral("Sounds/frutta1/frutta1%1.wav").arg(n)));
+    }
+    writeEffectSounds(t.state().soundsFolder);
+}
+
+void loadFruitTopic(TestApp& t)
+{
+    AppState& s = t.state();
+    s.topicTitle = QStringLiteral("La frutta (1)");
+    s.topicFolder = QStringLiteral("frutta1");
+    s.wordCount = 9;
+    s.userFileLoaded = false;
+    for (int n = 0; n < 9; ++n) {
+        s.words[n] = fruitWords[n];
+        s.wordsUpper[n] = fruitWords[n].toUpper();
+    }
+}
+
+void setTwoPlayers(AppState& s, int keyA, int keyB)
+{
+    s.twoPlayers = true;
+    s.playerNameA = QStringLiteral("Anna");
+    s.playerNameB = QStringLiteral("Bruno");
+    s.playerKeyA = keyA;
+    s.playerKeyB = keyB;
+    s.playersConfirmed = true;
+    s.keysConfirmed = true;
+}
+
+void setOnePlayer(AppState& s, int keyA)
+{
+    s.twoPlayers = false;
+    s.playerNameA = QStringLiteral("Anna");
+    s.playerNameB = QStringLiteral("Il computer");
+    s.playerKeyA = keyA;
+    s.playerKeyB = '?';
+    s.playersConfirmed = true;
+    s.keysConfirmed = true;
+}
+
+void openGameFromMenu(TestApp& t, int game)
+{
+    t.app.form<MenuForm>().SelectGame[game - 1]->click();
+    t.clock.advance(600);  // start relay, then the start-up sequence
+}
+
+void typeKey(QWidget* w, char c)
+{
+    QTest::keyClick(w, c);
+}

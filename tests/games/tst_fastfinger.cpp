@@ -1,0 +1,417 @@
+#include "game_fixtures.h"
+
+#include "dialogs/options.h"
+#include "dialogs/popups.h"
+#include "games/fastfinger/snap.h"
+#include "shell/menu_form.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+// The random fraction that draws word n.
+double drawWord(int n)
+{
+    return (n + 0.5) / 9;
+}
+
+struct FastfingerGame {
+    TestApp t;
+    Snap* s = nullptr;
+    WinPoints* points = nullptr;
+    WinGame* end = nullptr;
+
+    explicit FastfingerGame(bool twoPlayers = true)
+    {
+        t.start();
+        writeFruitTopic(t);
+        loadFruitTopic(t);
+        if (twoPlayers)
+            setTwoPlayers(t.state());
+        else
+            setOnePlayer(t.state());
+        openGameFromMenu(t, Game::Fastfinger);
+        s = &static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
+        points = &t.app.form<WinPoints>();
+        end = &t.app.form<WinGame>();
+    }
+    AppState& state() { return t.state(); }
+    // "Incomincia", with the left picture drawn as word `left`.
+    void start(int left)
+    {
+        t.random.script.push_back(drawWord(left));
+        s->Command1->click();
+    }
+    // Lets the next picture change come, showing word n on its side.
+    void nextPicture(int n)
+    {
+        t.random.script.push_back(drawWord(n));
+        t.clock.advance(state().speedInterval);
+    }
+    void press(char c) { typeKey(s, c); }
+    // What the user does when the points pop-up shows: reads it, then "Continua".
+    void continueAfterPoints(QString* headline = nullptr, QString* detail = nullptr)
+    {
+        t.modal.then([=, this] {
+            if (headline)
+                *headline = points->Label1->text();
+            if (detail)
+                *detail = points->Label2->text();
+            points->Command1->click();
+        });
+    }
+    void okAfterGame(QString* headline = nullptr, QString* detail = nullptr, QColor* colour = nullptr)
+    {
+        t.modal.then([=, this] {
+            if (headline)
+                *headline = end->Label1->text();
+            if (detail)
+                *detail = end->Label2->text();
+            if (colour)
+                *colour = end->Label2->palette().color(QPalette::WindowText);
+            end->Command1->click();
+        });
+    }
+    bool invariantHolds() { return state().scoreA + state().scoreB + state().pot == 50; }
+};
+
+}  // namespace
+
+class FastfingerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheLeftPictureAtOnceAndTheRightOneAfterTheInterval()
+    {
+        FastfingerGame g;
+        g.start(2);
+        QCOMPARE(g.s->WordBox[0]->text(), fruitWords[2]);
+        QVERIFY(g.s->WordBox[1]->text().isEmpty());
+        QCOMPARE(g.state().scoreA, 24);
+        QCOMPARE(g.state().pot, 1);
+        QCOMPARE(g.s->Played->text(), QStringLiteral("1"));
+        QVERIFY(g.s->Command2->isVisible());
+        QCOMPARE(g.s->Command10->text(), QStringLiteral("Ferma"));
+        QVERIFY(!g.s->Command1->isVisible());
+        g.t.sound.played.clear();
+        g.t.clock.advance(20);
+        QCOMPARE(g.t.soundsPlayed(), QStringList{"frutta1/frutta12.wav"});
+
+        g.nextPicture(5);
+        QCOMPARE(g.s->WordBox[1]->text(), fruitWords[5]);
+        QCOMPARE(g.state().scoreB, 24);
+        QCOMPARE(g.state().pot, 2);
+    }
+
+    void pressRightAfterStartIsWrongAndPaysTheOpponent()
+    {
+        FastfingerGame g;
+        g.start(4);
+        QString headline, detail;
+        g.continueAfterPoints(&headline, &detail);
+        g.press('a');  // a small letter counts as the first player's "A"
+        QCOMPARE(headline, QStringLiteral("Sbagliato!"));
+        QCOMPARE(detail, QStringLiteral("Bruno ha vinto!"));
+        QCOMPARE(g.state().scoreA, 24);
+        QCOMPARE(g.state().scoreB, 26);
+        QCOMPARE(g.state().pot, 0);
+        QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("error.wav")));
+    }
+
+    void otherKeysAndRepeatedPressesAreIgnored()
+    {
+        FastfingerGame g;
+        g.start(4);
+        g.t.sound.played.clear();
+        g.press('x');
+        g.press('?');
+        QCOMPARE(g.state().pot, 1);
+        QVERIFY(g.t.sound.played.isEmpty());
+        QVERIFY(g.t.modal.opened.isEmpty());
+
+        g.t.modal.then([&] {
+            g.press('L');  // while the pop-up shows
+            g.points->Command1->click();
+        });
+        g.press('l');
+        QCOMPARE(g.state().scoreA, 25);  // wrong: the pot of 1 went to Anna
+        g.press('L');                    // before the next picture
+        QCOMPARE(g.t.modal.opened.size(), 1);
+        QCOMPARE(g.state().scoreA + g.state().scoreB, 50);
+    }
+
+    void nextRoundStartsAfterATenthOfASecondWithEmptySides()
+    {
+        FastfingerGame g;
+        g.start(4);
+        g.continueAfterPoints();
+        g.press('A');
+        QVERIFY(g.s->WordBox[0]->text().isEmpty());
+        QVERIFY(g.s->isEnabled());
+        g.t.random.script.push_back(drawWord(4));  // redrawn: the left side shows 4 already
+        g.t.random.script.push_back(drawWord(6));
+        g.t.clock.advance(99);
+        QVERIFY(g.s->WordBox[0]->text().isEmpty());
+        g.t.clock.advance(1);
+        QCOMPARE(g.s->WordBox[0]->text(), fruitWords[6]);
+        QCOMPARE(g.s->Timer1.interval(), 1500);
+    }
+
+    void rightPressWinsThePotWithADingDong()
+    {
+        FastfingerGame g;
+        g.start(3);
+        g.nextPicture(3);  // a match
+        QString headline, detail;
+        g.continueAfterPoints(&headline, &detail);
+        g.press('L');
+        QCOMPARE(headline, QStringLiteral("Esatto!"));
+        QCOMPARE(detail, QStringLiteral("Bruno ha vinto!"));
+        QCOMPARE(g.points->Label2->toolTip(), QStringLiteral(" Bruno wins! "));
+        QCOMPARE(g.state().scoreB, 26);
+        QCOMPARE(g.state().scoreA, 24);
+        QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("dingdong.wav")));
+    }
+
+    void theFiftiethPointEndsTheGame_data()
+    {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<bool>("match");
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("right press") << true << true << 'A' << "Esatto!"
+                                     << "Anna ha vinto!" << QColor(0x0000FF) << "success.wav";
+        QTest::newRow("wrong press gives the opponent 50") << true << false << 'A' << "Sbagliato!"
+                                                           << "Bruno ha vinto!" << QColor(0xFF0000) << "success.wav";
+        QTest::newRow("the computer wins") << false << true << '\0' << "Esatto!"
+                                           << "Il computer ha vinto!" << QColor(0xFF0000) << "laugh.wav";
+    }
+    void theFiftiethPointEndsTheGame()
+    {
+        QFETCH(bool, twoPlayers);
+        QFETCH(bool, match);
+        QFETCH(char, key);
+        QFETCH(QString, headline);
+        QFETCH(QString, detail);
+        QFETCH(QColor, colour);
+        QFETCH(QString, sound);
+        FastfingerGame g(twoPlayers);
+        g.start(3);
+        // the game so far: the player who is to win holds 48, the other none
+        const bool firstWins = detail.startsWith(QStringLiteral("Anna"));
+        g.state().scoreA = firstWins ? 48 : 0;
+        g.state().scoreB = firstWins ? 0 : 48;
+        g.state().pot = 2;
+        g.t.random.script.push_back(drawWord(match ? 3 : 7));
+        g.t.clock.advance(1500);  // the right side takes a point: pot 3
+        QString seenHeadline, seenDetail;
+        QColor seenColour;
+        g.okAfterGame(&seenHeadline, &seenDetail, &seenColour);
+        g.t.sound.played.clear();
+        if (key)
+            g.press(key);
+        else
+            g.t.clock.advance(g.s->computerReaction);
+        QCOMPARE(seenHeadline, headline);
+        QCOMPARE(seenDetail, detail);
+        QCOMPARE(seenColour, colour);
+        QVERIFY(g.t.soundsPlayed().contains(sound));
+        QVERIFY(!g.t.soundsPlayed().contains(QStringLiteral("dingdong.wav")));
+        QVERIFY(!g.t.soundsPlayed().contains(QStringLiteral("error.wav")));
+        // after "OK" the screen is idle again with fresh scores
+        QVERIFY(g.s->Command1->isVisible());
+        QCOMPARE(g.state().scoreA, 25);
+        QCOMPARE(g.state().scoreB, 25);
+        QCOMPARE(g.t.modal.opened.size(), 1);
+    }
+
+    void potOfFiftyCanBeClaimedUntilTheNextTickWhichEndsTheGame()
+    {
+        FastfingerGame g;
+        g.start(3);
+        g.nextPicture(5);
+        g.state().scoreA = 0;
+        g.state().scoreB = 0;
+        g.state().pot = 50;
+        QString headline, detail;
+        g.okAfterGame(&headline, &detail);
+        g.t.sound.played.clear();
+        g.t.clock.advance(1500);
+        QCOMPARE(headline, QStringLiteral("Nessuno ha vinto !"));
+        QVERIFY(detail.isEmpty());
+        QCOMPARE(g.end->Label1->toolTip(), QStringLiteral(" No-one wins ! "));
+        // the last pronunciation, then the end of the game
+        QCOMPARE(g.t.soundsPlayed(), (QStringList{"frutta1/frutta15.wav", "complete.wav"}));
+        QVERIFY(g.s->Command1->isVisible());
+    }
+
+    void effectsFollowTheSwitchButWordsAlwaysPlay()
+    {
+        FastfingerGame g;
+        g.state().soundEffects = false;
+        g.t.sound.played.clear();
+        g.start(3);
+        g.continueAfterPoints();
+        g.t.clock.advance(20);
+        g.press('A');
+        QCOMPARE(g.t.soundsPlayed(), QStringList{"frutta1/frutta13.wav"});
+    }
+
+    void computerPressesAfterItsReactionTime_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("beginner, default speed") << 1500 << 1 << 1350;
+        QTest::newRow("intermediate, default speed") << 1500 << 2 << 900;
+        QTest::newRow("expert, default speed") << 1500 << 3 << 525;
+        QTest::newRow("beginner, fastest") << 1000 << 1 << 900;
+        QTest::newRow("intermediate, fastest") << 1000 << 2 << 600;
+        QTest::newRow("expert, fastest") << 1000 << 3 << 350;
+    }
+    void computerPressesAfterItsReactionTime()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, level);
+        QFETCH(int, delay);
+        FastfingerGame g(false);
+        // the user sets speed and level in "Alternative"
+        g.t.modal.then([&] {
+            Options& o = g.t.app.form<Options>();
+            o.HScroll1->setValue(Options::speedScaleSum - speed);
+            (level == 1 ? o.Option1 : level == 2 ? o.Option2 : o.Option3)->click();
+            o.Command1->click();
+        });
+        g.s->Command5->click();
+        QCOMPARE(g.s->Timer4.interval(), delay);
+
+        g.start(6);
+        g.nextPicture(6);
+        const std::int64_t matchShown = g.t.clock.now();
+        std::int64_t pressedAt = -1;
+        g.t.modal.then(
+            [&] {
+                pressedAt = g.t.clock.now();
+                g.points->Command1->click();
+            },
+            0);
+        g.t.clock.advance(delay - 1);
+        QCOMPARE(pressedAt, -1);
+        g.t.clock.advance(1);
+        QCOMPARE(pressedAt - matchShown, delay);
+        QCOMPARE(g.state().scoreB, 25 - 1 + 2);
+    }
+
+    void computerNeverPressesOnDifferentPicturesNorInTwoPlayerGames_data()
+    {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("right");
+        QTest::newRow("one player, no match") << false << 5;
+        QTest::newRow("two players, match") << true << 6;
+    }
+    void computerNeverPressesOnDifferentPicturesNorInTwoPlayerGames()
+    {
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, right);
+        FastfingerGame g(twoPlayers);
+        g.start(6);
+        g.nextPicture(right);
+        QVERIFY(!g.s->Timer4.enabled());
+        g.t.clock.advance(1400);
+        QVERIFY(g.t.modal.opened.isEmpty());
+    }
+
+    void pauseCancelsThePendingComputerPress()
+    {
+        FastfingerGame g(false);
+        g.start(6);
+        g.nextPicture(6);
+        QVERIFY(g.s->Timer4.enabled());
+        g.s->Command10->click();
+        QCOMPARE(g.s->Command10->text(), QStringLiteral("Continua"));
+        QCOMPARE(g.s->Command10->toolTip(), QStringLiteral(" Continue "));
+        g.t.clock.advance(10000);
+        QVERIFY(g.t.modal.opened.isEmpty());
+        g.press('A');
+        QVERIFY(g.t.modal.opened.isEmpty());  // keys are ignored while paused
+        QCOMPARE(g.state().pot, 2);
+
+        // Continue changes the left picture at once; the match is gone
+        g.t.random.script.push_back(drawWord(1));
+        g.s->Command10->click();
+        QCOMPARE(g.s->Command10->text(), QStringLiteral("Ferma"));
+        QCOMPARE(g.s->WordBox[0]->text(), fruitWords[1]);
+        QCOMPARE(g.state().pot, 3);
+        QVERIFY(!g.s->Timer4.enabled());
+    }
+
+    void stopReturnsToIdleWithFreshScores()
+    {
+        FastfingerGame g;
+        g.start(6);
+        g.nextPicture(2);
+        g.s->Command2->click();
+        QVERIFY(g.s->Command1->isVisible());
+        QVERIFY(!g.s->Command10->isVisible());
+        QVERIFY(!g.s->Timer1.enabled());
+        QCOMPARE(g.state().scoreA, 25);
+        QCOMPARE(g.state().pot, 0);
+        QVERIFY(g.s->WordBox[0]->text().isEmpty());
+        g.press('A');
+        QVERIFY(g.t.modal.opened.isEmpty());
+    }
+
+    void scoresAndPotAlwaysAddUpToFifty_data()
+    {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("level");
+        QTest::newRow("two players") << true << 2;
+        QTest::newRow("one player, beginner") << false << 1;
+        QTest::newRow("one player, intermediate") << false << 2;
+        QTest::newRow("one player, expert") << false << 3;
+    }
+    void scoresAndPotAlwaysAddUpToFifty()
+    {
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, level);
+        FastfingerGame g(twoPlayers);
+        g.state().difficulty = level;
+        g.s->setReactionInterval(reactionInterval(g.state().speedInterval, level));
+        std::mt19937 rng(level * 7 + twoPlayers);
+        bool broken = false;
+        int games = 0;
+        // The user always answers a pop-up at once, and the check runs on every step.
+        auto answerPopUp = [&] {
+            broken = broken || !g.invariantHolds();
+            if (g.points->isVisible())
+                g.points->Command1->click();
+            else if (g.end->isVisible()) {
+                ++games;
+                g.end->Command1->click();
+            }
+        };
+        g.s->Command1->click();
+        for (int step = 0; step < 20000 && !broken; ++step) {
+            while (g.t.modal.steps.size() < 4)
+                g.t.modal.then(answerPopUp, std::uniform_int_distribution<int>(0, 3000)(rng));
+            if (!g.s->Command2->isVisible() && g.s->Command1->isVisible())
+                g.s->Command1->click();  // a new game after the last one ended
+            g.t.clock.advance(std::uniform_int_distribution<int>(1, 900)(rng));
+            broken = broken || !g.invariantHolds();
+            const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+            if (what < 3)
+                g.press(what == 0 ? 'A' : what == 1 ? 'L' : 'q');
+            broken = broken || !g.invariantHolds();
+        }
+        QVERIFY(!broken);
+        QVERIFY(games > 0);
+    }
+};
+
+QTEST_MAIN(FastfingerTest)
+#include "tst_fastfinger.moc"

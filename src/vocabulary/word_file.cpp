@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qint64 chunkBytes = 64 * 1024;
+constexpr qint64 chunkBytes = 16 * 1024;
 constexpr int endOfFile = -1;
 
 bool isBlank(int c)

@@ -29,5 +29,8 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
+fuzz: setup
+	@fuzz/run.sh
+
 clean:
 	rm -rf $(BUILD)

@@ -32,6 +32,13 @@ ReadItems readAllItems(const QByteArray& bytes)
     }
 }
 
+std::optional<QStringList> readUserWords(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readUserWordFile(buffer);
+}
+
 QByteArray lines(int count)
 {
     QByteArray text;
@@ -180,34 +187,20 @@ private slots:
         const QByteArray rest = "\n" + lines(8);
         QTest::newRow("UTF-8") << "il caff\xC3\xA8" + rest << u"il caffè"_qs;
         QTest::newRow("UTF-8 with byte order mark") << "\xEF\xBB\xBFil caff\xC3\xA8" + rest << u"il caffè"_qs;
-        QTest::newRow("UTF-8 apostrophe") << "l\xE2\x80\x99"
-                                             "acqua" +
-                                                 rest
-                                          << u"l\u2019acqua"_qs;
+        QTest::newRow("UTF-8 apostrophe") << "l\342\200\231acqua" + rest << u"l\u2019acqua"_qs;
         QTest::newRow("Windows-1252") << "il caff\xE8" + rest << u"il caffè"_qs;
-        QTest::newRow("Windows-1252 apostrophe") << "l\x92"
-                                                    "acqua" +
-                                                        rest
-                                                 << u"l\u2019acqua"_qs;
+        QTest::newRow("Windows-1252 apostrophe") << "l\222acqua" + rest << u"l\u2019acqua"_qs;
         QTest::newRow("cut-off UTF-8 sequence") << "caff\xC3" + rest << u"caffÃ"_qs;
         QTest::newRow("overlong UTF-8") << "caff\xC0\xA8" + rest << u"caffÀ¨"_qs;
         // one bad item makes the whole file Windows-1252
-        QTest::newRow("mixed") << "perch\xC3\xA9\n"
-                                  "caff\xE8" +
-                                      rest
-                               << u"perchÃ©"_qs;
-        QTest::newRow("byte order mark, then Windows-1252") << "\xEF\xBB\xBF"
-                                                               "caff\xE8" +
-                                                                   rest
-                                                            << u"caffè"_qs;
+        QTest::newRow("mixed") << "perch\xC3\xA9\ncaff\xE8" + rest << u"perchÃ©"_qs;
+        QTest::newRow("byte order mark, then Windows-1252") << "\357\273\277caff\xE8" + rest << u"caffè"_qs;
     }
     void aFileIsReadAsUtf8WhenItIsValidUtf8()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, first);
-        QBuffer buffer(&file);
-        buffer.open(QIODevice::ReadOnly);
-        const std::optional<QStringList> words = readUserWordFile(buffer);
+        const std::optional<QStringList> words = readUserWords(file);
         QVERIFY(words);
         QCOMPARE(words->first(), first);
     }
@@ -228,9 +221,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(int, words);
-        QBuffer buffer(&file);
-        buffer.open(QIODevice::ReadOnly);
-        const std::optional<QStringList> read = readUserWordFile(buffer);
+        const std::optional<QStringList> read = readUserWords(file);
         QCOMPARE(read ? int(read->size()) : -1, words);
     }
 

@@ -88,6 +88,10 @@ GetNames::GetNames(App& app)
         connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
         TextBox.slot(i) = box;
     }
+    // Tab goes down the form: each name, then its key.
+    setTabOrder(TextBox[0], TextBox[2]);
+    setTabOrder(TextBox[2], TextBox[1]);
+    setTabOrder(TextBox[1], TextBox[3]);
 
     Command3 = makeButton(this, QStringLiteral("Tastiera"), {240, 1920, 1575, 495}, buttonColour);
     Command3->setToolTip(QStringLiteral(" Keyboard "));

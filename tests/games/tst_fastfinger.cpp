@@ -289,6 +289,7 @@ private slots:
         });
         g.s->Command5->click();
         QCOMPARE(g.s->Timer4.interval(), delay);
+        QCOMPARE(g.s->Timer1.interval(), speed);
 
         g.start(6);
         g.nextPicture(6);

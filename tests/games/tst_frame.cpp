@@ -40,6 +40,24 @@ Snap& snap(TestApp& t)
     return static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
 }
 
+// A one-player game as far as the frame is concerned: it draws its own topics.
+class OnePlayerScreen : public GameScreenBase {
+public:
+    explicit OnePlayerScreen(App& app)
+        : GameScreenBase(app, {.game = Game::Hangman,
+                               .caption = QStringLiteral("Hangman"),
+                               .colour = Qt::white,
+                               .backgroundHeightTw = 10305,
+                               .startRelayMs = 20,
+                               .menuReturnMs = 20})
+    {
+        startRelay.setOnTick([this] { startRelay.stop(); });
+    }
+
+protected:
+    bool drawsItsOwnTopics() const override { return true; }
+};
+
 }  // namespace
 
 class FrameTest : public QObject {
@@ -269,6 +287,36 @@ private slots:
         QCOMPARE(twips::rect(s.Background).topLeft(), QPoint(7005 - 7050, 5280 - 5280));
         s.resize(1201, 901);  // 18015 x 13515 twips: halves 9008 (to even) and 6758
         QCOMPARE(twips::rect(s.Background).topLeft(), QPoint(9008 - 7050, 6758 - 5280));
+    }
+
+    void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected()
+    {
+        TestApp t;
+        t.start();
+        writeFruitTopic(t);
+        setTwoPlayers(t.state());
+        loadFruitTopic(t);  // as the one-player game drew it
+        t.state().lastTopicIndex = 1;
+        t.app.setGameScreen(Game::Hangman, std::make_unique<OnePlayerScreen>(t.app));
+        openGameFromMenu(t, Game::Hangman);
+        auto& hangman = static_cast<OnePlayerScreen&>(t.app.gameScreen(Game::Hangman)->form());
+        QVERIFY(hangman.isVisible());
+        hangman.returnToMenu();
+        QVERIFY(t.state().words[0].isEmpty());
+        QCOMPARE(t.state().lastTopicIndex, -1);
+
+        bool okEnabled = true;
+        int selected = 0;
+        t.modal.then([&] {
+            GetWords& chooser = t.app.form<GetWords>();
+            okEnabled = chooser.Command1->isEnabled();
+            selected = chooser.selectedIndex;
+            chooser.Command2->click();
+        });
+        openGameFromMenu(t, Game::Fastfinger);
+        QCOMPARE(t.modal.opened, QStringList{"I temi"});
+        QVERIFY(!okEnabled);
+        QCOMPARE(selected, -1);
     }
 
     void closingAGameWindowEndsTheProgram()

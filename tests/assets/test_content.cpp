@@ -12,6 +12,8 @@
 #include <QStringConverter>
 #include <QTest>
 
+#include "vocabulary/get_words.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,87 +22,8 @@ using rz::assets::TopicWords;
 
 namespace {
 
-// The topic chooser's titles 0..78, in index order.
-const char* const builtInTitles[] = {"Gli animali domestici",
-                                     "La frutta (1)",
-                                     "La frutta (2)",
-                                     "La verdura (1)",
-                                     "La verdura (2)",
-                                     "La fattoria",
-                                     "Gli animali giovani",
-                                     "I numeri 1-9",
-                                     "I numeri 10-18",
-                                     "I numeri 20-100",
-                                     "Lo zoo (1)",
-                                     "Lo zoo (2)",
-                                     "I paesi",
-                                     "La tavola",
-                                     "I colori",
-                                     "Gli indumenti (1)",
-                                     "Le forme",
-                                     "Gli indumenti (2)",
-                                     "Gli indumenti (3)",
-                                     "Gli indumenti (4)",
-                                     "Lo Sport (1)",
-                                     "Lo Sport (2)",
-                                     "Il trasporto",
-                                     "I veicoli",
-                                     "Le bevande",
-                                     "Il cibo",
-                                     "Lo Spuntino",
-                                     "La fornitura",
-                                     "La casa (dentro)",
-                                     "La casa (fuori)",
-                                     "La casa (gli utensili 1)",
-                                     "La casa (gli utensili 2)",
-                                     "La cucina",
-                                     "La camera da bagno",
-                                     "La famiglia",
-                                     "Gli arnesi",
-                                     "La scuola",
-                                     "La stanza dei bambini",
-                                     "Le professioni (4)",
-                                     "La musica (gruppo)",
-                                     "La musica (orchestra)",
-                                     "L'ufficio",
-                                     "Il Tempo Libero (1)",
-                                     "Il Tempo Libero (2)",
-                                     "Le professioni (1)",
-                                     "Le professioni (2)",
-                                     "Le professioni (3)",
-                                     "Le professioni (5)",
-                                     "Gli accessori",
-                                     "Il giardino",
-                                     "Il Paesaggio",
-                                     "Il computer",
-                                     "Le materie di scuola",
-                                     "Viaggiare",
-                                     "Che tempo fa?",
-                                     "I posti",
-                                     "L'anno",
-                                     "L'orrore",
-                                     "Aggettivi (1)",
-                                     "Aggettivi (2)",
-                                     "Aggettivi (3)",
-                                     "I negozi",
-                                     "Gli Uccelli",
-                                     "Il corpo",
-                                     "La testa",
-                                     "I fiori",
-                                     "Le posizioni",
-                                     "I mesi",
-                                     "I verbi (a casa)",
-                                     "Le Direzioni",
-                                     "I contenitori",
-                                     "La macchina",
-                                     "Le malattie",
-                                     "I verbi (1)",
-                                     "I verbi (2)",
-                                     "I verbi (3)",
-                                     "I verbi (giocare)",
-                                     "L'orario",
-                                     "l'Italia"};
-constexpr int builtInCount = int(std::size(builtInTitles));
+// The built-in topics are the chooser's titles 0..78; "Altri" is the user's own file.
+constexpr int builtInCount = otherFileIndex;
 static_assert(builtInCount == 79);
 
 constexpr QSize pictureSize(250, 180);
@@ -202,8 +125,8 @@ void TestContent::everyTitleOnceWithAFolderAndNineWords()
 {
     QStringList problems = m_badLines;
     QSet<QString> expected;
-    for (const char* title : builtInTitles)
-        expected.insert(QString::fromUtf8(title));
+    for (const QString& title : topicTitles().mid(0, builtInCount))
+        expected.insert(title);
     QSet<QString> seenTitles, seenFolders;
     static const QRegularExpression folderName(QStringLiteral("^[a-z0-9_]+$"));
     for (const TopicWords& topic : std::as_const(m_topics)) {

@@ -55,6 +55,17 @@ void setOnePlayer(AppState& s, int keyA)
     s.keysConfirmed = true;
 }
 
+void startReadyToPlay(TestApp& t, bool twoPlayers)
+{
+    t.start();
+    writeFruitTopic(t);
+    loadFruitTopic(t);
+    if (twoPlayers)
+        setTwoPlayers(t.state());
+    else
+        setOnePlayer(t.state());
+}
+
 void openGameFromMenu(TestApp& t, int game)
 {
     t.app.form<MenuForm>().SelectGame[game - 1]->click();

@@ -15,6 +15,9 @@ void loadFruitTopic(TestApp& t);
 void setTwoPlayers(AppState& s, int keyA = 'A', int keyB = 'L');
 void setOnePlayer(AppState& s, int keyA = 'A');
 
+// Starts the program with the fruit topic loaded and the players set up.
+void startReadyToPlay(TestApp& t, bool twoPlayers = true);
+
 // Opens game `game` 1..7 from the menu of a started program, then lets the screen's
 // start-up run (any dialogs it opens need scripted actions first).
 void openGameFromMenu(TestApp& t, int game);

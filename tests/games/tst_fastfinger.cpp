@@ -26,13 +26,7 @@ struct FastfingerGame {
 
     explicit FastfingerGame(bool twoPlayers = true)
     {
-        t.start();
-        writeFruitTopic(t);
-        loadFruitTopic(t);
-        if (twoPlayers)
-            setTwoPlayers(t.state());
-        else
-            setOnePlayer(t.state());
+        startReadyToPlay(t, twoPlayers);
         openGameFromMenu(t, Game::Fastfinger);
         s = &static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
         points = &t.app.form<WinPoints>();

@@ -184,10 +184,7 @@ private slots:
     void reviewShowsTheNineWordsAndEndsInTheIdleState()
     {
         TestApp t;
-        t.start();
-        writeFruitTopic(t);
-        loadFruitTopic(t);
-        setTwoPlayers(t.state());
+        startReadyToPlay(t);
         t.state().soundEffects = false;  // pronunciations play all the same
         openGameFromMenu(t, Game::Fastfinger);
         Snap& s = snap(t);
@@ -261,10 +258,7 @@ private slots:
         QFETCH(bool, menuMaximised);
         QFETCH(bool, gameMaximisedAtReturn);
         TestApp t;
-        t.start();
-        writeFruitTopic(t);
-        loadFruitTopic(t);
-        setTwoPlayers(t.state());
+        startReadyToPlay(t);
         MenuForm& menu = t.app.form<MenuForm>();
         menu.setMaximised(menuMaximised);
         openGameFromMenu(t, Game::Fastfinger);
@@ -278,10 +272,7 @@ private slots:
     void backgroundStaysCentredWhenTheWindowGrows()
     {
         TestApp t;
-        t.start();
-        setTwoPlayers(t.state());
-        loadFruitTopic(t);
-        writeFruitTopic(t);
+        startReadyToPlay(t);
         openGameFromMenu(t, Game::Fastfinger);
         Snap& s = snap(t);
         QCOMPARE(twips::rect(s.Background).topLeft(), QPoint(7005 - 7050, 5280 - 5280));
@@ -292,10 +283,7 @@ private slots:
     void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected()
     {
         TestApp t;
-        t.start();
-        writeFruitTopic(t);
-        setTwoPlayers(t.state());
-        loadFruitTopic(t);  // as the one-player game drew it
+        startReadyToPlay(t);  // the topic as the one-player game drew it
         t.state().lastTopicIndex = 1;
         t.app.setGameScreen(Game::Hangman, std::make_unique<OnePlayerScreen>(t.app));
         openGameFromMenu(t, Game::Hangman);
@@ -322,10 +310,7 @@ private slots:
     void closingAGameWindowEndsTheProgram()
     {
         TestApp t;
-        t.start();
-        setTwoPlayers(t.state());
-        loadFruitTopic(t);
-        writeFruitTopic(t);
+        startReadyToPlay(t);
         openGameFromMenu(t, Game::Fastfinger);
         snap(t).close();
         QCOMPARE(t.exit.exits, 1);

@@ -130,10 +130,22 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
     return Result::Item;
 }
 
+namespace {
+
+// Each item on its own: a byte order mark at the start of an item is a character of the word
+// like any other (the file's own mark is gone by then), not a mark to drop, which could
+// leave an empty word.
+QStringDecoder itemDecoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
+}  // namespace
+
 bool isValidUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder = itemDecoder();
     const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
@@ -150,7 +162,7 @@ QStringList decodeWordFileItems(const QList<QByteArray>& items)
     QStringList text;
     text.reserve(items.size());
     for (const QByteArray& item : items)
-        text << (utf8 ? QString::fromUtf8(item) : decodeWindows1252(item));
+        text << (utf8 ? QString(itemDecoder().decode(item)) : decodeWindows1252(item));
     return text;
 }
 

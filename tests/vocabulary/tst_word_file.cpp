@@ -188,6 +188,7 @@ private slots:
         QTest::newRow("UTF-8") << "il caff\xC3\xA8" + rest << u"il caffè"_qs;
         QTest::newRow("UTF-8 with byte order mark") << "\xEF\xBB\xBFil caff\xC3\xA8" + rest << u"il caffè"_qs;
         QTest::newRow("UTF-8 apostrophe") << "l\342\200\231acqua" + rest << u"l\u2019acqua"_qs;
+        QTest::newRow("a second byte order mark is a word") << "\357\273\277\357\273\277" + rest << u"\uFEFF"_qs;
         QTest::newRow("Windows-1252") << "il caff\xE8" + rest << u"il caffè"_qs;
         QTest::newRow("Windows-1252 apostrophe") << "l\222acqua" + rest << u"l\u2019acqua"_qs;
         QTest::newRow("cut-off UTF-8 sequence") << "caff\xC3" + rest << u"caffÃ"_qs;

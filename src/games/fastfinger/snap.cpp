@@ -175,8 +175,7 @@ void Snap::start()
         openTopicChooser();
         return;
     }
-    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8})
-        b->hide();
+    showIdleButtons(false);
     Command2->show();
     Command10->setText(QStringLiteral("Ferma"));
     Command10->setToolTip(QStringLiteral(" Pause "));

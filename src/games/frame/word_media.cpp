@@ -1,22 +1,16 @@
 #include "word_media.h"
 
 #include "shell/app.h"
+#include "vocabulary/topic_loader.h"
 
 QString wordPicturePath(const AppState& state, int w)
 {
-    if (state.userFileLoaded)
-        return state.userFileFolder + state.topicFolder + QString::number(state.pictureNumber[w]) +
-               QStringLiteral(".jpg");
-    return state.picturesFolder + state.topicFolder + QLatin1Char('/') + state.topicFolder + QString::number(w) +
-           QStringLiteral(".jpg");
+    return state.userFileLoaded ? userPicturePath(state, state.pictureNumber[w]) : topicPicturePath(state, w);
 }
 
 QString wordSoundPath(const AppState& state, int w)
 {
-    if (state.userFileLoaded)
-        return state.userFileFolder + state.topicFolder + QString::number(state.soundNumber[w]) +
-               QStringLiteral(".wav");
-    return state.topicFolder + QLatin1Char('/') + state.topicFolder + QString::number(w) + QStringLiteral(".wav");
+    return state.userFileLoaded ? userSoundPath(state, state.soundNumber[w]) : topicSoundName(state, w);
 }
 
 void playWord(App& app, int w)

@@ -3,8 +3,14 @@
 # make test   set up, build and run the whole test suite
 # make fuzz   build and run the word-file fuzzer (clang, not part of the tests)
 # make bench  build and run the benchmarks
+#
+# BUILD (default build) names the build folder; BUILD_TYPE (default RelWithDebInfo) and
+# CMAKE_ARGS (for example -DRZ_CONTENT=OFF) go to CMake's configure step; like any CMake
+# option they stay in the build folder's cache until given again with another value.
 
 BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_ARGS ?=
 
 .PHONY: all setup configure build run test bench fuzz clean
 
@@ -13,9 +19,14 @@ all: build
 setup:
 	@scripts/setup.sh
 
+# CMake is configured on every run: it is quick when nothing changed, leaves the build files
+# alone then, and notices every change itself (any CMake file, an option given here, a package
+# installed by setup, a half-made build folder) without a list of files to keep up to date here.
+# Its progress goes to $(BUILD)/configure.log; warnings and errors still show, and stop make.
 configure: setup
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; fi
+	@mkdir -p $(BUILD)
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >$(BUILD)/configure.log || \
+	  { echo "configure failed: the full output is in $(BUILD)/configure.log" >&2; exit 1; }
 
 build: configure
 	@cmake --build $(BUILD)

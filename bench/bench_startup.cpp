@@ -1,10 +1,11 @@
 // How long the program takes from its first line to a shown main menu (with its artwork read
 // from the program folder), and how much of that is the menu window alone.
+#include "games/games.h"
 #include "shell/app.h"
-#include "shell/fonts.h"
 #include "shell/menu_form.h"
-#include "shell/qt_services.h"
 #include "shell/startup.h"
+#include "toolkit/fonts.h"
+#include "toolkit/qt_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@ void startOnce()
     QtServices services;
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
                      services.files, services.urls, services.modal, services.exit});
+    registerGames(app);
     startProgram(app, QStringLiteral(RZ_APP_DIR));
     QApplication::processEvents();
     benchmark::DoNotOptimize(app.form<MenuForm>().isVisible());

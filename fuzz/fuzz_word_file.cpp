@@ -17,12 +17,6 @@
 #include <cstdlib>
 #include <random>
 
-// The game screens are no part of this program.
-std::unique_ptr<GameScreen> makeGameScreen(App&, int)
-{
-    return nullptr;
-}
-
 namespace {
 
 void require(bool condition, const char* what)

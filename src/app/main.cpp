@@ -1,7 +1,8 @@
+#include "games/games.h"
 #include "shell/app.h"
-#include "shell/fonts.h"
-#include "shell/qt_services.h"
 #include "shell/startup.h"
+#include "toolkit/fonts.h"
+#include "toolkit/qt_services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
                      services.files, services.urls, services.modal, services.exit});
     const QString folder = QApplication::applicationDirPath();
     QApplication::setWindowIcon(QIcon(folder + QStringLiteral("/Pictures/icon.png")));
+    registerGames(app);
     startProgram(app, folder);
     return application.exec();
 }

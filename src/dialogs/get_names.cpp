@@ -1,8 +1,8 @@
 #include "get_names.h"
 
-#include "dialogs/fastfinger_link.h"
-#include "shell/app.h"
-#include "shell/twips.h"
+#include "shell/game_catalogue.h"
+#include "shell/ui.h"
+#include "toolkit/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +11,6 @@
 
 namespace {
 
-const QColor dialogColour(0xE0, 0xE0, 0xE0);
-const QColor buttonColour(0x00, 0xC0, 0xC0);
-const QColor keyColour(0x80, 0x80, 0xFF);
 const QString computerName = QStringLiteral("Il computer");
 const QString computerKey = QStringLiteral("?");
 
@@ -37,7 +34,8 @@ QString keyText(int code)
 }  // namespace
 
 GetNames::GetNames(App& app)
-    : Form(app, Kind::Dialog, QStringLiteral("Giocatori"), widthTw, loadedHeightTw, dialogColour),
+    : AppForm(app, Kind::Dialog, QStringLiteral("Giocatori"), widthTw, loadedHeightTw, ui::dialogColour),
+      Letter(makeKeyboard()),
       Timer2(app.clock, 20, [this] { prepareTick(); })
 {
     Frame1 = new QGroupBox(this);
@@ -93,60 +91,62 @@ GetNames::GetNames(App& app)
     setTabOrder(TextBox[2], TextBox[1]);
     setTabOrder(TextBox[1], TextBox[3]);
 
-    Command3 = makeButton(this, QStringLiteral("Tastiera"), {240, 1920, 1575, 495}, buttonColour);
+    Command3 = makeButton(this, QStringLiteral("Tastiera"), {240, 1920, 1575, 495}, ui::buttonColour);
     Command3->setToolTip(QStringLiteral(" Keyboard "));
-    Command1 = makeButton(this, QStringLiteral("OK"), {7080, 2040, 1215, 495}, buttonColour);
-    Command2 = makeButton(this, QStringLiteral("Cancel"), {8640, 2040, 1215, 495}, buttonColour);
+    Command1 = makeButton(this, QStringLiteral("OK"), {7080, 2040, 1215, 495}, ui::buttonColour);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), {8640, 2040, 1215, 495}, ui::buttonColour);
     for (QPushButton* button : {Command1, Command2, Command3})
         button->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GetNames::okClicked);
     connect(Command2, &QPushButton::clicked, this, &GetNames::cancelClicked);
     connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardClicked);
 
-    Picture2 = makePanel(this, {120, 2640, 10245, 1080}, dialogColour);
-    const FontSpec letterFont{.points = 15.75, .bold = true};
-    const FontSpec signFont{.points = 20.25, .bold = true};
-    const FontSpec symbolFont{.family = QStringLiteral("Verdana"), .points = 15.75, .bold = true};
-    const auto key = [this](int code, const QString& caption, const char* tip, const QRect& place,
-                            const FontSpec& font) {
-        QPushButton* button = makeButton(Picture2, caption, place, keyColour, font);
-        button->setToolTip(QString::fromUtf8(tip));
-        // The keys type into the text box that keeps the focus.
-        button->setFocusPolicy(Qt::NoFocus);
-        button->hide();
-        connect(button, &QPushButton::clicked, this, [this, code] { letterClicked(code); });
-        Letter.slot(code) = button;
-    };
-    const int topRowLefts[] = {0, 600, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020};
-    for (int i = 0; i < 13; ++i) {
-        key('a' + i, QString(QChar('a' + i)), "", {topRowLefts[i], 0, 585, 525}, letterFont);
-        key('n' + i, QString(QChar('n' + i)), "", {585 * i, 525, 585, 525}, letterFont);
-    }
-    key('\'', QStringLiteral("'"), "apostrophe", {7605, 0, 585, 525}, signFont);
-    key('-', QStringLiteral("-"), "hyphen", {7605, 525, 585, 525}, signFont);
-    key(' ', QString(), "space", {8190, 0, 585, 525}, letterFont);
-    key(CaretLeft, QStringLiteral("<"), "Move cursor left", {8190, 525, 585, 525}, signFont);
-    key(DeleteKey, QString::fromUtf8("⌫"), "delete", {8775, 0, 585, 525}, symbolFont);
-    key(CaretRight, QStringLiteral(">"), "Move cursor right", {8775, 525, 585, 525}, signFont);
-    key(EnterKey, QString::fromUtf8("↵"), "Enter", {9360, 0, 705, 1050},
-        {.family = QStringLiteral("Verdana"), .points = 24, .bold = true});
+    Picture2->onKey = [this](int key) { letterClicked(key); };
+    Picture2->setKeysVisible(false);
 }
 
-bool GetNames::inFastfinger() const
+const ControlArray<QPushButton>& GetNames::makeKeyboard()
 {
-    return app().state.currentGame == Game::Fastfinger;
+    // The top row of letters is not quite evenly spaced.
+    static const int topRowLefts[] = {0, 600, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020};
+    Picture2 = new LetterKeyboard(this, {120, 2640, 10245, 1080}, ui::dialogColour, ui::letterKeys, 'a', topRowLefts);
+    const FontSpec signFont{.points = 20.25, .bold = true};
+    const FontSpec symbolFont{.family = QStringLiteral("Verdana"), .points = 15.75, .bold = true};
+    Picture2->addKey('\'', QStringLiteral("'"), QStringLiteral("apostrophe"), {7605, 0, 585, 525}, signFont);
+    Picture2->addKey('-', QStringLiteral("-"), QStringLiteral("hyphen"), {7605, 525, 585, 525}, signFont);
+    Picture2->addKey(' ', QString(), QStringLiteral("space"), {8190, 0, 585, 525}, ui::letterKeys.font);
+    Picture2->addKey(CaretLeft, QStringLiteral("<"), QStringLiteral("Move cursor left"), {8190, 525, 585, 525},
+                     signFont);
+    Picture2->addKey(DeleteKey, QString::fromUtf8("⌫"), QStringLiteral("delete"), {8775, 0, 585, 525}, symbolFont);
+    Picture2->addKey(CaretRight, QStringLiteral(">"), QStringLiteral("Move cursor right"), {8775, 525, 585, 525},
+                     signFont);
+    Picture2->addKey(EnterKey, QString::fromUtf8("↵"), QStringLiteral("Enter"), {9360, 0, 705, 1050},
+                     {.family = QStringLiteral("Verdana"), .points = 24, .bold = true});
+    return Picture2->keys;
+}
+
+GetNames::Result GetNames::ask()
+{
+    result_ = Result::CancelledKeepingPlayers;
+    showModalAfter(Timer2);
+    return result_;
+}
+
+bool GetNames::needsKeys() const
+{
+    return gameInfo(app().state.currentGame).needsKeys;
 }
 
 void GetNames::prepareTick()
 {
     const AppState& state = app().state;
-    const bool fastfinger = inFastfinger();
+    const bool keys = needsKeys();
     Timer2.stop();
     focusedBox = -1;
 
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
                        static_cast<QWidget*>(TextBox[3])})
-        w->setVisible(fastfinger);
+        w->setVisible(keys);
 
     TextBox[0]->setText(state.playerNameA);
     TextBox[1]->setText(state.playerNameB);
@@ -162,11 +162,11 @@ void GetNames::prepareTick()
 
     if (state.playerNameA.isEmpty())
         focusBox(0);
-    else if (fastfinger && state.playerKeyA == 0)
+    else if (keys && state.playerKeyA == 0)
         focusBox(2);
     else if (state.playerNameB.isEmpty())
         focusBox(1);
-    else if (fastfinger && state.playerKeyB == 0)
+    else if (keys && state.playerKeyB == 0)
         focusBox(3);
     else
         focusBox(0);
@@ -179,14 +179,14 @@ void GetNames::prepareTick()
         Command3->setToolTip(QStringLiteral(" Hide keyboard "));
         if (twips::height(this) != keyboardHeightTw) {
             setWindowHeight(keyboardHeightTw);
-            setKeysVisible(true);
+            Picture2->setKeysVisible(true);
         }
     } else {
         Command3->setText(QStringLiteral("Tastiera"));
         Command3->setToolTip(QStringLiteral(" Show keyboard "));
         if (twips::height(this) == keyboardHeightTw) {
             setWindowHeight(shortHeightTw);
-            setKeysVisible(false);
+            Picture2->setKeysVisible(false);
         }
     }
     validatePlayers();
@@ -195,7 +195,7 @@ void GetNames::prepareTick()
 void GetNames::validatePlayers()
 {
     bool ready = !pendingNameA.isEmpty() && !pendingNameB.isEmpty();
-    if (inFastfinger())
+    if (needsKeys())
         ready = ready && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
     Command1->setEnabled(ready);
 }
@@ -233,15 +233,15 @@ int GetNames::nameKeyPress(int index, int code)
             return code - 32;
         return code;
     }
-    const bool fastfinger = inFastfinger();
+    const bool keys = needsKeys();
     if (index == 0) {
-        if (fastfinger)
+        if (keys)
             focusBox(2);
         else if (app().state.twoPlayers)
             focusBox(1);
         else
             confirmIfReady();
-    } else if (fastfinger) {
+    } else if (keys) {
         focusBox(3);
     } else if (!confirmIfReady()) {
         focusBox(0);
@@ -278,7 +278,7 @@ void GetNames::onePlayerClicked()
     TextBox[3]->setText(computerKey);
     TextBox[3]->setEnabled(false);
     const bool firstName = !TextBox[0]->text().isEmpty();
-    if (firstName && (!inFastfinger() || !TextBox[2]->text().isEmpty()))
+    if (firstName && (!needsKeys() || !TextBox[2]->text().isEmpty()))
         Command1->setFocus();
     else if (firstName)
         focusBox(2);
@@ -295,7 +295,7 @@ void GetNames::twoPlayersClicked()
     }
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (!inFastfinger() || !TextBox[2]->text().isEmpty())
+    else if (!needsKeys() || !TextBox[2]->text().isEmpty())
         focusBox(1);
     else
         focusBox(2);
@@ -306,7 +306,7 @@ void GetNames::keyboardClicked()
     const bool show = twips::height(this) != keyboardHeightTw;
     setWindowHeight(show ? keyboardHeightTw : shortHeightTw);
     app().state.showKeyboard = show;
-    setKeysVisible(show);
+    Picture2->setKeysVisible(show);
     Command3->setText(show ? QStringLiteral("Nascondere") : QStringLiteral("Tastiera"));
     Command3->setToolTip(show ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
     if (focusedBox > 0 && TextBox[focusedBox]->isEnabled())
@@ -345,13 +345,13 @@ void GetNames::letterClicked(int key)
                 return;
             switch (index) {
                 case 0:
-                    if (inFastfinger())
+                    if (needsKeys())
                         focusBox(2);
                     else if (app().state.twoPlayers)
                         focusBox(1);
                     break;
                 case 1:
-                    focusBox(inFastfinger() ? 3 : 0);
+                    focusBox(needsKeys() ? 3 : 0);
                     break;
                 case 2:
                     if (app().state.twoPlayers)
@@ -391,30 +391,26 @@ void GetNames::okClicked()
     state.playerKeyA = pendingKeyA;
     state.playerKeyB = pendingKeyB;
     state.playersConfirmed = true;
-    if (inFastfinger()) {
+    if (needsKeys())
         state.keysConfirmed = true;
-        if (FastfingerLink* fastfinger = fastfingerLink(app()))
-            fastfinger->showPlayers();
-    }
+    result_ = Result::Confirmed;
     hide();
 }
 
 void GetNames::cancelClicked()
 {
     AppState& state = app().state;
-    hide();
-    const int game = state.currentGame;
+    const GameInfo& game = gameInfo(state.currentGame);
     const bool names = !state.playerNameA.isEmpty() && !state.playerNameB.isEmpty();
-    const bool confirmedHere =
-        game > Game::Fastfinger ? state.playersConfirmed : game == Game::Fastfinger && state.keysConfirmed;
-    const bool goesOn = (Command1->isEnabled() && confirmedHere) ||
-                        (game == Game::Fastfinger && names && state.playerKeyA != 0 && state.playerKeyB != 0) ||
-                        (game == Game::Matchmaker && names);
-    if (goesOn)
-        return;
-    state.setupCancelled = true;
-    if (GameScreen* screen = app().gameScreen(game))
-        screen->menuReturnTimer().start();
+    const bool keys = state.playerKeyA != 0 && state.playerKeyB != 0;
+    const bool confirmedHere = game.needsKeys ? state.keysConfirmed : state.playersConfirmed;
+    const bool goesOn = (Command1->isEnabled() && confirmedHere) || (game.needsKeys && names && keys) ||
+                        (game.goesOnWithStoredNames && names);
+    if (!goesOn) {
+        state.setupCancelled = true;
+        result_ = Result::CancelledWithoutPlayers;
+    }
+    hide();
 }
 
 void GetNames::focusBox(int index)
@@ -432,10 +428,4 @@ void GetNames::setWindowHeight(int heightTw)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     twips::resize(this, widthTw, heightTw);
     setFixedSize(size());
-}
-
-void GetNames::setKeysVisible(bool visible)
-{
-    for (auto& [code, key] : Letter)
-        key->setVisible(visible);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/controls.h"
-#include "shell/form.h"
-#include "shell/text_box.h"
+#include "shell/app_form.h"
+#include "toolkit/clock.h"
+#include "toolkit/controls.h"
+#include "toolkit/letter_keyboard.h"
+#include "toolkit/text_box.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -11,10 +12,19 @@ class QRadioButton;
 // The player setup of the topic games: one player against the computer or two players, their
 // names and, in Fastfinger, a letter key each. Names can also be typed on an on-screen
 // keyboard shown below the fields.
-class GetNames : public Form {
+class GetNames : public AppForm {
     Q_OBJECT
 public:
     explicit GetNames(App& app);
+
+    enum class Result {
+        Confirmed,                // "OK": the players are stored
+        CancelledKeepingPlayers,  // the game goes on with the stored players
+        CancelledWithoutPlayers,  // nobody the game can use: it must go back to the menu
+    };
+    // Shows the setup modally and says how it ended. Cancel without usable players also sets
+    // `setupCancelled`.
+    Result ask();
 
     static constexpr int widthTw = 10305;
     static constexpr int loadedHeightTw = 2640;
@@ -30,13 +40,13 @@ public:
     QLabel* Label4;
     // 0, 1: the names; 2, 3: the Fastfinger keys of the first and second player
     ControlArray<EditBox> TextBox;
-    QPushButton* Command1;  // "OK"
-    QPushButton* Command2;  // "Cancel"
-    QPushButton* Command3;  // "Tastiera" / "Nascondere"
-    QWidget* Picture2;      // holds the on-screen keyboard
-    // Indexed by what the key types: 97..122 letters, 32 blank, 39 apostrophe, 45 hyphen,
+    QPushButton* Command1;     // "OK"
+    QPushButton* Command2;     // "Cancel"
+    QPushButton* Command3;     // "Tastiera" / "Nascondere"
+    LetterKeyboard* Picture2;  // the on-screen keyboard
+    // The keys by what they type: 97..122 letters, 32 blank, 39 apostrophe, 45 hyphen,
     // 1 caret left, 2 caret right, 3 delete, 0 Enter.
-    ControlArray<QPushButton> Letter;
+    const ControlArray<QPushButton>& Letter;
     Timer Timer2;
 
     QString pendingNameA;
@@ -46,6 +56,7 @@ public:
     int focusedBox = -1;  // the text box that last got the focus; -1 since the opening
 
 private:
+    const ControlArray<QPushButton>& makeKeyboard();
     void prepareTick();
     void validatePlayers();
     void boxChanged(int index);
@@ -58,12 +69,14 @@ private:
     void okClicked();
     void cancelClicked();
 
-    bool inFastfinger() const;
+    // The current game gives each player a letter key.
+    bool needsKeys() const;
     // Focus on a text box, which counts as its getting the focus even while the window is
     // not the active one.
     void focusBox(int index);
     // Enter where it confirms: "OK" when it is enabled.
     bool confirmIfReady();
     void setWindowHeight(int heightTw);
-    void setKeysVisible(bool visible);
+
+    Result result_ = Result::CancelledKeepingPlayers;
 };

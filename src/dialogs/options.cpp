@@ -1,9 +1,9 @@
 #include "options.h"
 
-#include "dialogs/fastfinger_link.h"
-#include "shell/app.h"
-#include "shell/controls.h"
-#include "shell/twips.h"
+#include "shell/game_catalogue.h"
+#include "shell/ui.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,8 +14,6 @@
 
 namespace {
 
-const QColor dialogColour(0xE0, 0xE0, 0xE0);
-const QColor buttonColour(0x00, 0xC0, 0xC0);
 const FontSpec noteFont{.family = QStringLiteral("Verdana"), .points = 9.75};
 
 QRadioButton* makeOption(QWidget* parent, const char* caption, const char* tip, QPoint place)
@@ -49,7 +47,7 @@ void unselectAll(std::initializer_list<QRadioButton*> options)
 
 }  // namespace
 
-NoteForm::NoteForm(App& app) : Form(app, Kind::Dialog, QStringLiteral("Note"), 3990, 2310, Qt::white)
+NoteForm::NoteForm(App& app) : AppForm(app, Kind::Dialog, QStringLiteral("Note"), 3990, 2310, Qt::white)
 {
     Label1 = makeLabel(this,
                        QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words "
@@ -64,7 +62,7 @@ NoteForm::NoteForm(App& app) : Form(app, Kind::Dialog, QStringLiteral("Note"), 3
 }
 
 Options::Options(App& app)
-    : Form(app, Kind::Dialog, QStringLiteral("Alternative"), 6840, 3315, dialogColour),
+    : AppForm(app, Kind::Dialog, QStringLiteral("Alternative"), 6840, 3315, ui::dialogColour),
       Timer1(app.clock, 20, [this] { prepareTick(); })
 {
     Frame1 = makeFrame(this, "Livello di difficoltà", " Level of difficulty ", {120, 120, 2535, 1695});
@@ -84,16 +82,16 @@ Options::Options(App& app)
     HScroll1->setPageStep(200);
     twips::setRect(HScroll1, {120, 840, 3735, 375});
 
-    Picture2 = makePanel(this, {2760, 480, 3975, 855}, dialogColour);
+    Picture2 = makePanel(this, {2760, 480, 3975, 855}, ui::dialogColour);
     Option4 = makeOption(Picture2, " Nascondere le parole usate", " Hide used words", {240, 0});
     Option5 = makeOption(Picture2, " Tenere le parole usate", " Keep used words", {240, 480});
     Picture2->hide();
 
-    Picture1 = makePanel(this, {3000, 1560, 3735, 735}, dialogColour);
+    Picture1 = makePanel(this, {3000, 1560, 3735, 735}, ui::dialogColour);
     Option6 = makeOption(Picture1, " Lettere maiuscole", " Capital letters ", {0, 0});
     Option7 = makeOption(Picture1, " Lettere minuscole", " Small letters ", {0, 360});
     Option6->setChecked(true);
-    Command3 = makeButton(Picture1, QStringLiteral("Note"), {2640, 120, 1095, 495}, buttonColour, noteFont);
+    Command3 = makeButton(Picture1, QStringLiteral("Note"), {2640, 120, 1095, 495}, ui::buttonColour, noteFont);
     Command3->hide();
 
     Check3 = new QCheckBox(QStringLiteral("Mostrare la tastiera"), this);
@@ -102,8 +100,8 @@ Options::Options(App& app)
     twips::setRect(Check3, {240, 2160, 2655, 375});
     Check3->hide();
 
-    Command1 = makeButton(this, QStringLiteral("OK"), {3000, 2520, 1455, 615}, buttonColour);
-    Command2 = makeButton(this, QStringLiteral("Cancel"), {5160, 2520, 1455, 615}, buttonColour);
+    Command1 = makeButton(this, QStringLiteral("OK"), {3000, 2520, 1455, 615}, ui::buttonColour);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), {5160, 2520, 1455, 615}, ui::buttonColour);
     for (QPushButton* button : {Command1, Command2, Command3})
         button->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Options::okClicked);
@@ -111,33 +109,40 @@ Options::Options(App& app)
     connect(Command3, &QPushButton::clicked, this, &Options::noteClicked);
 }
 
+bool Options::ask()
+{
+    confirmed_ = false;
+    showModalAfter(Timer1);
+    return confirmed_;
+}
+
 void Options::prepareTick()
 {
     const AppState& state = app().state;
-    const int game = state.currentGame;
+    const OptionsOffered& offered = gameInfo(state.currentGame).options;
     Timer1.stop();
     Check3->hide();
     Picture2->hide();
 
     HScroll1->setValue(speedScaleSum - state.speedInterval);
-    Frame2->setVisible(game == Game::Fastfinger);
-    if (game == Game::Fastfinger)
+    Frame2->setVisible(offered.speed);
+    if (offered.speed)
         HScroll1->setFocus();
 
-    if (game == Game::ThreeInARow || game == Game::GuessWhat) {
-        const bool threeInARow = game == Game::ThreeInARow;
-        Option4->setText(threeInARow ? QStringLiteral(" Nascondere le parole usate")
-                                     : QStringLiteral(" Mostrare le parole"));
-        Option4->setToolTip(threeInARow ? QStringLiteral(" Hide used words ") : QStringLiteral(" Show the words "));
-        Option5->setText(threeInARow ? QStringLiteral(" Tenere le parole usate")
-                                     : QStringLiteral(" Nascondere le parole"));
-        Option5->setToolTip(threeInARow ? QStringLiteral(" Keep used words ") : QStringLiteral(" Hide the words "));
+    if (offered.usedWords != OptionsOffered::UsedWords::None) {
+        const bool hideUsed = offered.usedWords == OptionsOffered::UsedWords::HideUsed;
+        Option4->setText(hideUsed ? QStringLiteral(" Nascondere le parole usate")
+                                  : QStringLiteral(" Mostrare le parole"));
+        Option4->setToolTip(hideUsed ? QStringLiteral(" Hide used words ") : QStringLiteral(" Show the words "));
+        Option5->setText(hideUsed ? QStringLiteral(" Tenere le parole usate")
+                                  : QStringLiteral(" Nascondere le parole"));
+        Option5->setToolTip(hideUsed ? QStringLiteral(" Keep used words ") : QStringLiteral(" Hide the words "));
         for (QRadioButton* option : {Option4, Option5})
             option->adjustSize();
         Picture2->show();
         (state.hideUsedWords ? Option4 : Option5)->setChecked(true);
     }
-    if (game == Game::GuessWhat || game == Game::Jigsaw) {
+    if (offered.keyboard) {
         Check3->show();
         Check3->setChecked(state.showKeyboard);
     }
@@ -148,14 +153,13 @@ void Options::prepareTick()
         QRadioButton* level = state.difficulty == 1 ? Option1 : state.difficulty == 2 ? Option2 : Option3;
         level->setChecked(true);
     }
-    // The level is the computer's, so it is offered only in one-player topic games.
-    const bool levelOffered = !state.twoPlayers && game <= Game::GuessWhat;
+    // The level is the computer's, so it is offered only when the computer plays.
     for (QRadioButton* option : {Option1, Option2, Option3})
-        option->setEnabled(levelOffered);
+        option->setEnabled(offered.level && !state.twoPlayers);
 
-    Picture1->setVisible(game != Game::Millionaire);
+    Picture1->setVisible(offered.letterCase);
     (state.capitalLetters ? Option6 : Option7)->setChecked(true);
-    Command3->setVisible(game == Game::GuessWhat || game == Game::Jigsaw);
+    Command3->setVisible(offered.keyboard);
     Command1->setFocus();
 }
 
@@ -163,7 +167,6 @@ void Options::okClicked()
 {
     AppState& state = app().state;
     state.speedInterval = speedScaleSum - HScroll1->value();
-    const int pictureMs = state.speedInterval;
     if (Option1->isChecked())
         state.difficulty = 1;
     else if (Option2->isChecked())
@@ -171,16 +174,13 @@ void Options::okClicked()
     else if (Option3->isChecked())
         state.difficulty = 3;
     // With no level selected (two players) the stored level stays for the next one-player game.
-    if (FastfingerLink* fastfinger = fastfingerLink(app())) {
-        fastfinger->setPictureInterval(pictureMs);
-        fastfinger->setReactionInterval(reactionInterval(pictureMs, state.difficulty));
-    }
     if (!Picture2->isHidden())
         state.hideUsedWords = Option4->isChecked();
     if (!Picture1->isHidden())
         state.capitalLetters = Option6->isChecked();
     if (!Check3->isHidden())
         state.showKeyboard = Check3->isChecked();
+    confirmed_ = true;
     hide();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/form.h"
+#include "shell/app_form.h"
+#include "toolkit/clock.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -11,7 +11,7 @@ class QRadioButton;
 class QScrollBar;
 
 // Explains that the letter case only changes the on-screen keyboard.
-class NoteForm : public Form {
+class NoteForm : public AppForm {
     Q_OBJECT
 public:
     explicit NoteForm(App& app);
@@ -21,10 +21,14 @@ public:
 };
 
 // "Alternative": the settings of the game that is open, filled from AppState on every opening.
-class Options : public Form {
+// It only stores them; the screens act on the new options.
+class Options : public AppForm {
     Q_OBJECT
 public:
     explicit Options(App& app);
+
+    // Shows the options of the current game modally; true when "OK" stored them.
+    bool ask();
 
     // The scroll bar's value v stands for a picture interval of sum - v milliseconds, so that
     // the right end is the fastest.
@@ -54,4 +58,6 @@ private:
     void prepareTick();
     void okClicked();
     void noteClicked();
+
+    bool confirmed_ = false;
 };

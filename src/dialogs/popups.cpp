@@ -1,29 +1,26 @@
 #include "popups.h"
 
-#include "dialogs/fastfinger_link.h"
-#include "shell/app.h"
-#include "shell/controls.h"
-#include "shell/twips.h"
+#include "shell/ui.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-const QColor popupColour(0xE0, 0xE0, 0xE0);
-const QColor buttonColour(0x00, 0xC0, 0xC0);
 const FontSpec popupFont{.points = 14.25};
 
 }  // namespace
 
 Popup::Popup(App& app, const Layout& layout)
-    : Form(app, Kind::Dialog, QStringLiteral("Rerozivevo"), layout.widthTw, layout.heightTw, popupColour)
+    : AppForm(app, Kind::Dialog, QStringLiteral("Rerozivevo"), layout.widthTw, layout.heightTw, ui::dialogColour)
 {
     Label1 = makeLabel(this, QStringLiteral("Label1"), layout.label1, popupFont);
     Label2 = makeLabel(this, layout.label2Caption, layout.label2, popupFont);
     for (QLabel* label : {Label1, Label2})
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Command1 = makeButton(this, layout.buttonCaption, layout.button, buttonColour, popupFont);
+    Command1 = makeButton(this, layout.buttonCaption, layout.button, ui::buttonColour, popupFont);
     // Enter on the focused button clicks it.
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { buttonClicked(); });
@@ -53,9 +50,8 @@ WinPoints::WinPoints(App& app)
 
 void WinPoints::buttonClicked()
 {
+    // Fastfinger starts its next round once the pop-up has gone.
     app().state.inputAllowed = false;
-    if (FastfingerLink* fastfinger = fastfingerLink(app()))
-        fastfinger->startNextRound();
     hide();
 }
 

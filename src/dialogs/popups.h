@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form.h"
+#include "shell/app_form.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 // The three result pop-ups: two centred text lines and one button. The game writes the texts
 // (and, where it says so, the colours and the place) and shows the window modally; the
 // window centres itself once, when it is built, and afterwards stays where its callers put it.
-class Popup : public Form {
+class Popup : public AppForm {
     Q_OBJECT
 public:
     struct Layout {
@@ -39,7 +39,7 @@ public:
     explicit WinGame(App& app);
 };
 
-// A claimed pot in Fastfinger; "Continua" starts the next round there.
+// A claimed pot in Fastfinger; after "Continua" Fastfinger starts its next round.
 class WinPoints : public Popup {
     Q_OBJECT
 public:

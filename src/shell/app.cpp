@@ -1,9 +1,6 @@
 #include "app.h"
 
-#include "form.h"
-
-#include <QApplication>
-#include <QKeyEvent>
+#include "toolkit/form.h"
 
 App::App(const Platform& platform)
     : clock(platform.clock),
@@ -16,27 +13,39 @@ App::App(const Platform& platform)
       sound(state, platform.soundOutput),
       exit_(platform.exit)
 {
-    qApp->installEventFilter(this);
 }
 
 App::~App()
 {
-    qApp->removeEventFilter(this);
     forms_.clear();
     screens_.clear();
 }
 
-GameScreen* App::gameScreen(int game)
+void App::registerGame(int game, GameScreenFactory make)
 {
-    auto it = screens_.find(game);
-    if (it == screens_.end())
-        it = screens_.emplace(game, makeGameScreen(*this, game)).first;
-    return it->second.get();
+    factories_[game] = std::move(make);
 }
 
-void App::setGameScreen(int game, std::unique_ptr<GameScreen> screen)
+GameScreen* App::gameScreen(int game)
 {
-    screens_[game] = std::move(screen);
+    if (GameScreen* built = builtScreen(game))
+        return built;
+    const auto factory = factories_.find(game);
+    if (factory == factories_.end())
+        return nullptr;
+    return screens_.emplace(game, factory->second(*this)).first->second.get();
+}
+
+GameScreen* App::builtScreen(int game) const
+{
+    const auto it = screens_.find(game);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+void App::optionsChanged()
+{
+    for (auto& [game, screen] : screens_)
+        screen->optionsChanged();
 }
 
 void App::report(const QString& message, QWidget* owner)
@@ -48,30 +57,4 @@ void App::report(const QString& message, QWidget* owner)
 void App::endProgram()
 {
     exit_.exitNow();
-}
-
-bool App::eventFilter(QObject* watched, QEvent* event)
-{
-    // Key preview: a form sees each typed character before the control that has the focus.
-    if (resending_ || event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text().size() != 1)
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    auto* form = qobject_cast<Form*>(target->window());
-    if (!form || (target != QApplication::focusWidget() && target != form))
-        return false;
-
-    const int code = key->text().at(0).unicode();
-    const int passed = form->previewKeyPress(code);
-    if (passed == code)
-        return false;
-    if (passed != 0) {
-        QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(passed)));
-        resending_ = true;
-        QApplication::sendEvent(target, &changed);
-        resending_ = false;
-    }
-    return true;
 }

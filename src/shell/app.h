@@ -1,29 +1,35 @@
 #pragma once
 
 #include "app_state.h"
-#include "clock.h"
-#include "services.h"
 #include "sound.h"
 
-#include <QObject>
+#include "toolkit/clock.h"
+#include "toolkit/key_preview.h"
+#include "toolkit/services.h"
+
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
 
+class App;
 class Form;
-class Timer;
 
-// What the menu and the dialogs need of a game screen: the window, the timer that starts it,
-// and the one-shot timer (`Timer3`) whose tick takes the screen back to the menu.
+// What the menu needs of a game screen: the window, and the timer that starts the screen
+// once the menu has shown it.
 class GameScreen {
 public:
     virtual ~GameScreen() = default;
     virtual Form& form() = 0;
     virtual Timer& startRelayTimer() = 0;
-    virtual Timer& menuReturnTimer() = 0;
+    // The options dialog's OK, in whichever game it was opened; the new options are in the
+    // program's state.
+    virtual void optionsChanged() {}
 };
+
+using GameScreenFactory = std::function<std::unique_ptr<GameScreen>(App&)>;
 
 // The services an App runs on; the program passes the Qt ones, the tests their doubles.
 struct Platform {
@@ -40,10 +46,10 @@ struct Platform {
 
 // The running program: its state, its services and its windows. There is one per process
 // (the tests make a fresh one per case).
-class App : public QObject {
+class App {
 public:
     explicit App(const Platform& platform);
-    ~App() override;
+    ~App();
 
     AppState state;
 
@@ -69,11 +75,14 @@ public:
         return ref;
     }
 
-    // The screen of game 1..7, or nullptr while that game is not part of the program yet.
+    // Game `game` (1..7) joins the program with the screen `make` builds.
+    void registerGame(int game, GameScreenFactory make);
+    // The screen of game 1..7, built on first use; nullptr for a game without a screen.
     GameScreen* gameScreen(int game);
-    // Puts `screen` in the place of game `game`'s own screen, so that tests can watch what
-    // the dialogs do to a game.
-    void setGameScreen(int game, std::unique_ptr<GameScreen> screen);
+    // The screen of game 1..7 if it has been built; never builds one.
+    GameScreen* builtScreen(int game) const;
+    // Tells every screen built so far that the options have changed.
+    void optionsChanged();
 
     // Beep, then a message box titled "Rerozivevo" with an OK button, and wait for it.
     void report(const QString& message, QWidget* owner = nullptr);
@@ -81,16 +90,11 @@ public:
     // Stops the program at once; nothing is written.
     void endProgram();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     ProgramExit& exit_;
-    bool resending_ = false;
+    KeyPreview keyPreview_;
+    std::map<int, GameScreenFactory> factories_;
     std::map<int, std::unique_ptr<GameScreen>> screens_;
     // Declared last so the windows go first, while the services they use still exist.
     std::map<std::type_index, std::unique_ptr<QWidget>> forms_;
 };
-
-// Made by the games folder; nullptr for a game whose screen is not written yet.
-std::unique_ptr<GameScreen> makeGameScreen(App& app, int game);

@@ -55,21 +55,12 @@ struct AppState {
     bool soundEffects = true;
     bool musicOn = false;
 
-    // Fastfinger's pot lives here too: the options dialog and the pop-ups reach it.
+    // Fastfinger's pot, which adds up with the two scores to 50.
     int pot = 0;
 
     // Sets every folder from the program's folder; a trailing "/" is added only when missing.
     void setFolders(const QString& programFolder);
 };
 
-// Game numbers of `currentGame`, in menu order.
-enum Game : int {
-    MenuGame = 0,
-    Fastfinger = 1,
-    Matchmaker = 2,
-    ThreeInARow = 3,
-    GuessWhat = 4,
-    Millionaire = 5,
-    Hangman = 6,
-    Jigsaw = 7,
-};
+// The second player's name in a one-player game: the computer plays every turn that is its.
+inline const QString computerPlayerName = QStringLiteral("Il computer");

@@ -1,9 +1,11 @@
 #include "help_form.h"
 
-#include "app.h"
-#include "controls.h"
+#include "game_catalogue.h"
 #include "help_pages.h"
-#include "twips.h"
+#include "ui.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,7 +17,6 @@
 
 namespace {
 
-const QColor buttonColour(0x00, 0xC0, 0xC0);
 const QColor linkColour(0x00, 0x00, 0xFF);
 const QColor linkVisitedColour(0x80, 0x80, 0x00);
 constexpr int maxCreditLines = 5;
@@ -23,28 +24,27 @@ constexpr int maxCreditLines = 5;
 }  // namespace
 
 HelpForm::HelpForm(App& app)
-    : Form(app, Kind::Dialog, QStringLiteral("Note"), 7650, 5280, Qt::white),
+    : AppForm(app, Kind::Dialog, QStringLiteral("Note"), 7650, 5280, Qt::white),
       Timer1(app.clock, 20, [this] { openTick(); }),
       Timer2(app.clock, 20, [this] { linkTick(); })
 {
     menuBar = new QMenuBar(this);
     helpTopicsMenu = menuBar->addMenu(QStringLiteral("Help Topics"));
-    const std::pair<const char*, int> topics[] = {
-        {"General", 0},        {nullptr, 0},
-        {"Fastfinger", 1},     {"Matchmaker", 2},
-        {"Three in a Row", 3}, {"Guess What!", 4},
-        {nullptr, 0},          {"Millionaire", 5},
-        {"Hangman", 6},        {"Jigsaw", 7},
-        {nullptr, 0},          {"Creating files", 9},
-        {nullptr, 0},          {"About Rerozivevo", aboutPage},
+    const auto addTopic = [this](const QString& caption, int page) {
+        helpTopicsMenu->addAction(caption, this, [this, page] { showPage(page); });
     };
-    for (const auto& [caption, page] : topics) {
-        if (!caption) {
-            helpTopicsMenu->addSeparator();
-            continue;
-        }
-        helpTopicsMenu->addAction(QString::fromLatin1(caption), this, [this, p = page] { showPage(p); });
+    addTopic(QStringLiteral("General"), 0);
+    // The topic games, then the one-player games, each group in menu order.
+    for (bool topicGames : {true, false}) {
+        helpTopicsMenu->addSeparator();
+        for (const GameInfo& game : gameCatalogue())
+            if (game.topicGame == topicGames)
+                addTopic(QString::fromUtf8(game.title), game.helpPage);
     }
+    helpTopicsMenu->addSeparator();
+    addTopic(QStringLiteral("Creating files"), 9);
+    helpTopicsMenu->addSeparator();
+    addTopic(QStringLiteral("About Rerozivevo"), aboutPage);
     soundEffectsMenu = menuBar->addMenu(QStringLiteral("Sound Effects"));
     soundEffectsItem = soundEffectsMenu->addAction(QStringLiteral("Sound Effects"));
     soundEffectsItem->setCheckable(true);
@@ -63,9 +63,9 @@ HelpForm::HelpForm(App& app)
     pageText = makeLabel(Picture1, {}, {0, 0, 7485, 4000});
     pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ComBack = makeButton(Picture1, QStringLiteral("Back"), {840, 4080, 1455, 615}, buttonColour);
-    ComNext = makeButton(Picture1, QStringLiteral("Next"), {3000, 4080, 1455, 615}, buttonColour);
-    ComClose = makeButton(Picture1, QStringLiteral("Close"), {5160, 4080, 1455, 615}, buttonColour);
+    ComBack = makeButton(Picture1, QStringLiteral("Back"), {840, 4080, 1455, 615}, ui::buttonColour);
+    ComNext = makeButton(Picture1, QStringLiteral("Next"), {3000, 4080, 1455, 615}, ui::buttonColour);
+    ComClose = makeButton(Picture1, QStringLiteral("Close"), {5160, 4080, 1455, 615}, ui::buttonColour);
     connect(ComBack, &QPushButton::clicked, this, [this] { showPage(helpPage - 1); });
     connect(ComNext, &QPushButton::clicked, this, [this] { showPage(helpPage + 1); });
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
@@ -79,10 +79,15 @@ HelpForm::HelpForm(App& app)
     HyperLabel->hide();
 }
 
+void HelpForm::open()
+{
+    showModalAfter(Timer1);
+}
+
 void HelpForm::openTick()
 {
     Timer1.stop();
-    helpPage = app().state.currentGame;
+    helpPage = gameInfo(app().state.currentGame).helpPage;
     ComBack->setEnabled(helpPage != 0);
     ComNext->setEnabled(true);
     ComNext->setFocus();
@@ -125,7 +130,7 @@ bool HelpForm::eventFilter(QObject* watched, QEvent* event)
         linkClicked();
         return true;
     }
-    return Form::eventFilter(watched, event);
+    return AppForm::eventFilter(watched, event);
 }
 
 void HelpForm::linkClicked()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "form.h"
+#include "app_form.h"
+
+#include "toolkit/clock.h"
 
 #include <QStringList>
 
@@ -12,7 +13,7 @@ class QMenuBar;
 class QPushButton;
 
 // The help viewer: thirteen pages of English text, opened on the page of the current game.
-class HelpForm : public Form {
+class HelpForm : public AppForm {
     Q_OBJECT
 public:
     explicit HelpForm(App& app);
@@ -35,6 +36,9 @@ public:
     Timer Timer2;
 
     int helpPage = 0;
+
+    // Opens modally on the page of the current game.
+    void open();
 
     void showPage(int page);
     // The lines of a page as printed; the About page adds the credits from the program folder.

@@ -1,37 +1,22 @@
 #include "menu_form.h"
 
-#include "app.h"
+#include "game_catalogue.h"
 #include "help_form.h"
-#include "pictures.h"
+#include "menu_return.h"
 #include "screen_geometry.h"
-#include "twips.h"
+#include "ui.h"
+
+#include "toolkit/pictures.h"
+#include "toolkit/twips.h"
 
 namespace {
 
-struct GameButton {
-    int index;
-    const char* caption;
-    QRect place;
-    QColor colour;
-};
-
-const GameButton gameButtons[] = {
-    {0, "Fastfinger", {600, 360, 2655, 735}, QColor(0xFF, 0x00, 0x00)},
-    {2, "Three in a Row", {600, 1560, 2655, 735}, QColor(0xFF, 0xFF, 0x00)},
-    {1, "Matchmaker", {600, 2760, 2655, 735}, QColor(0x00, 0xC0, 0x00)},
-    {3, "Guess What!", {600, 4080, 2655, 735}, QColor(0xFF, 0x80, 0x00)},
-    {4, "Millionaire", {10680, 360, 2535, 735}, QColor(0x00, 0x00, 0xFF)},
-    {5, "Hangman", {10680, 1560, 2535, 735}, QColor(0x80, 0x80, 0x80)},
-    {6, "Jigsaw", {10680, 2760, 2535, 735}, QColor(0x00, 0x80, 0x00)},
-};
-
-const QColor menuButtonColour(0x00, 0xC0, 0xC0);
 const QColor coverColour(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
 MenuForm::MenuForm(App& app)
-    : Form(app, Kind::Screen, QStringLiteral("Rerozivevo"), screen::widthTw, screen::heightTw, Qt::white),
+    : AppForm(app, Kind::Screen, QStringLiteral("Rerozivevo"), screen::widthTw, screen::heightTw, Qt::white),
       Timer1(app.clock, 500, [this] { timer1Tick(); }),
       Timer2(app.clock, 4000, [this] { coverTick(); }),
       MusicTimer(app.clock, 52200, [this] { musicTick(); })
@@ -40,15 +25,17 @@ MenuForm::MenuForm(App& app)
     menuPicture = makeLabel(Background, {}, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw});
     loadPicture(menuPicture, app.state.picturesFolder + QStringLiteral("menu.jpg"));
 
-    for (const GameButton& b : gameButtons) {
-        auto* button = makeButton(Background, QString::fromLatin1(b.caption), b.place, b.colour, {.points = 15.75});
-        SelectGame.slot(b.index) = button;
-        connect(button, &QPushButton::clicked, this, [this, i = b.index] { selectGame(i); });
+    for (const GameInfo& game : gameCatalogue()) {
+        const int index = game.number - 1;
+        auto* button =
+            makeButton(Background, QString::fromUtf8(game.title), game.menuButton, game.menuColour, {.points = 15.75});
+        SelectGame.slot(index) = button;
+        connect(button, &QPushButton::clicked, this, [this, index] { selectGame(index); });
     }
     const FontSpec bottomFont{.points = 14.25};
-    Command1 = makeButton(Background, QStringLiteral("Uscita"), {600, 8760, 1575, 615}, menuButtonColour, bottomFont);
-    Command4 = makeButton(Background, QStringLiteral("Note"), {2520, 8760, 1575, 615}, menuButtonColour, bottomFont);
-    Command9 = makeButton(Background, QStringLiteral("Musica"), {4560, 8760, 1575, 615}, menuButtonColour, bottomFont);
+    Command1 = makeButton(Background, QStringLiteral("Uscita"), {600, 8760, 1575, 615}, ui::buttonColour, bottomFont);
+    Command4 = makeButton(Background, QStringLiteral("Note"), {2520, 8760, 1575, 615}, ui::buttonColour, bottomFont);
+    Command9 = makeButton(Background, QStringLiteral("Musica"), {4560, 8760, 1575, 615}, ui::buttonColour, bottomFont);
     connect(Command1, &QPushButton::clicked, this, &MenuForm::exitClicked);
     connect(Command4, &QPushButton::clicked, this, &MenuForm::notesClicked);
     connect(Command9, &QPushButton::clicked, this, &MenuForm::musicClicked);
@@ -81,7 +68,7 @@ void MenuForm::restartMusicIfOn()
 
 void MenuForm::resizeEvent(QResizeEvent* event)
 {
-    Form::resizeEvent(event);
+    AppForm::resizeEvent(event);
     screen::recentreBackground(*this, *Background);
 }
 
@@ -161,9 +148,7 @@ void MenuForm::musicClicked()
 
 void MenuForm::notesClicked()
 {
-    HelpForm& help = app().form<HelpForm>();
-    help.Timer1.start();
-    help.showModal();
+    app().form<HelpForm>().open();
 }
 
 void MenuForm::exitClicked()
@@ -175,4 +160,14 @@ void MenuForm::exitClicked()
 void MenuForm::unload()
 {
     exitClicked();
+}
+
+void showMenuInsteadOf(App& app, Form& screen, bool takeWindowState)
+{
+    MenuForm& menu = app.form<MenuForm>();
+    if (takeWindowState)
+        menu.setMaximised(screen.isMaximised());
+    menu.restartMusicIfOn();
+    menu.show();
+    screen.hide();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
+#include "app_form.h"
+
+#include "toolkit/clock.h"
+#include "toolkit/controls.h"
 
 class QLabel;
 
 // The main menu: seven game buttons, help, music and exit, under a cover of four quarters
 // that opens from the middle a few seconds after start-up.
-class MenuForm : public Form {
+class MenuForm : public AppForm {
     Q_OBJECT
 public:
     explicit MenuForm(App& app);

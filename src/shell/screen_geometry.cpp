@@ -1,6 +1,6 @@
 #include "screen_geometry.h"
 
-#include "twips.h"
+#include "toolkit/twips.h"
 
 #include <QWidget>
 

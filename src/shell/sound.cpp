@@ -1,7 +1,7 @@
 #include "sound.h"
 
 #include "app_state.h"
-#include "services.h"
+#include "toolkit/services.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -2,8 +2,8 @@
 
 #include "topic_loader.h"
 
-#include "shell/app.h"
-#include "shell/twips.h"
+#include "shell/ui.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,8 +11,6 @@
 
 namespace {
 
-const QColor windowColour(0xE0, 0xE0, 0xE0);
-const QColor buttonColour(0x00, 0xC0, 0xC0);
 const QColor normalText(0x00, 0x00, 0x00);
 const QColor selectedText(0x00, 0x00, 0xC0);
 
@@ -137,7 +135,7 @@ QString wordFilePathFromChosen(const QString& chosen)
 }
 
 GetWords::GetWords(App& app)
-    : Form(app, Kind::Dialog, QStringLiteral("I temi"), 12555, 6945, windowColour),
+    : AppForm(app, Kind::Dialog, QStringLiteral("I temi"), 12555, 6945, ui::dialogColour),
       Timer1(app.clock, 20, [this] { timer1Tick(); })
 {
     const FontSpec titleFont{.points = 12, .bold = true};
@@ -156,8 +154,8 @@ GetWords::GetWords(App& app)
     }
 
     const FontSpec buttonFont{.points = 12};
-    Command1 = makeButton(this, QStringLiteral("OK"), {3840, 6120, 1335, 495}, buttonColour, buttonFont);
-    Command2 = makeButton(this, QStringLiteral("Cancel"), {7680, 6120, 1335, 495}, buttonColour, buttonFont);
+    Command1 = makeButton(this, QStringLiteral("OK"), {3840, 6120, 1335, 495}, ui::buttonColour, buttonFont);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), {7680, 6120, 1335, 495}, ui::buttonColour, buttonFont);
     connect(Command1, &QPushButton::clicked, this, &GetWords::okClicked);
     connect(Command2, &QPushButton::clicked, this, &GetWords::cancelClicked);
 }
@@ -195,6 +193,11 @@ void GetWords::clearHighlight()
 {
     for (auto& [index, label] : FileTitle)
         setTextColour(label, normalText);
+}
+
+void GetWords::open()
+{
+    showModalAfter(Timer1);
 }
 
 void GetWords::timer1Tick()

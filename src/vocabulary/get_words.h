@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "shell/app_form.h"
+#include "toolkit/clock.h"
+#include "toolkit/controls.h"
 
 #include <QStringList>
 
@@ -21,8 +21,8 @@ QString wordFilePathFromChosen(const QString& chosen);
 
 // The topic chooser "I temi": a grid of the topic titles and "Altri". A title is chosen by a
 // double click or by a click and "OK"; the chooser then loads the topic and hides itself.
-// Callers switch on Timer1 and show it modally, then read `topicCancelled` and `words` entry 0.
-class GetWords : public Form {
+// Callers open it, then read `topicCancelled` and `words` entry 0.
+class GetWords : public AppForm {
     Q_OBJECT
 public:
     explicit GetWords(App& app);
@@ -33,6 +33,9 @@ public:
     Timer Timer1;                    // fills the highlight 20 ms after opening
 
     int selectedIndex = 0;  // the highlighted title, -1 none
+
+    // Shows the chooser modally; Timer1 fills it in once it is up.
+    void open();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

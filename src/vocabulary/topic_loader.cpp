@@ -4,7 +4,7 @@
 #include "word_file.h"
 
 #include "shell/app.h"
-#include "shell/pictures.h"
+#include "toolkit/pictures.h"
 
 #include <QFile>
 #include <QFileInfo>

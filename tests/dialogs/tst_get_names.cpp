@@ -1,8 +1,8 @@
-#include "fake_game_screen.h"
 #include "test_platform.h"
 
 #include "dialogs/get_names.h"
-#include "shell/twips.h"
+#include "shell/game_catalogue.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,10 +93,9 @@ private slots:
         QCOMPARE(g.focusedBox, 0);
     }
 
-    void fastfingerOkWaitsForBothNamesAndKeysThenShowsThePlayers()
+    void fastfingerOkWaitsForBothNamesAndKeys()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         GetNames& g = openSetup(t, Game::Fastfinger);
         const std::pair<int, const char*> steps[] = {{0, "anna"}, {2, "q"}, {1, "bruno"}, {3, "p"}};
         for (const auto& [box, text] : steps) {
@@ -113,21 +112,22 @@ private slots:
         QCOMPARE(s.playerKeyB, int('P'));
         QVERIFY(s.playersConfirmed);
         QVERIFY(s.keysConfirmed);
-        QCOMPARE(fastfinger.shownPlayers, QStringList({"Anna (Q)", "Bruno (P)"}));
     }
 
     void okInTheOtherGamesNeedsOnlyTheNames()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
-        GetNames& g = openSetup(t, Game::ThreeInARow);
-        QTest::keyClicks(g.TextBox[0], "anna");
-        QVERIFY(!g.Command1->isEnabled());
-        QTest::keyClicks(g.TextBox[1], "bruno");
-        g.Command1->click();
+        t.state().currentGame = Game::ThreeInARow;
+        GetNames& g = t.app.form<GetNames>();
+        t.modal.then([&] {
+            QTest::keyClicks(g.TextBox[0], "anna");
+            QVERIFY(!g.Command1->isEnabled());
+            QTest::keyClicks(g.TextBox[1], "bruno");
+            g.Command1->click();
+        });
+        QCOMPARE(g.ask(), GetNames::Result::Confirmed);
         QVERIFY(t.state().playersConfirmed);
         QVERIFY(!t.state().keysConfirmed);
-        QVERIFY(fastfinger.shownPlayers.isEmpty());
     }
 
     void duplicateKeyIsRefusedNamingTheOtherPlayer_data()
@@ -279,7 +279,6 @@ private slots:
         QFETCH(bool, emptyANameBox);
         QFETCH(bool, backToMenu);
         TestApp t;
-        FakeGameScreen& screen = FakeGameScreen::install(t.app, game);
         store(t, stored);
         t.state().playersConfirmed = playersConfirmed;
         t.state().keysConfirmed = keysConfirmed;
@@ -290,12 +289,10 @@ private slots:
                 g.TextBox[1]->clear();
             g.Command2->click();
         });
-        g.Timer2.start();
-        g.showModal();
+        QCOMPARE(g.ask(),
+                 backToMenu ? GetNames::Result::CancelledWithoutPlayers : GetNames::Result::CancelledKeepingPlayers);
         QCOMPARE(t.state().setupCancelled, backToMenu);
         QCOMPARE(t.state().playerNameB, stored.nameB);
-        t.clock.advance(20);
-        QCOMPARE(screen.menuReturns, backToMenu ? 1 : 0);
     }
 
     void cancelAfterOnePlayerKeepsThatChoiceButNotTheNames()
@@ -343,7 +340,6 @@ private slots:
         QFETCH(int, focusAfter);
         QFETCH(int, beeps);
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         store(t, stored);
         t.state().twoPlayers = twoPlayers;
         GetNames& g = openSetup(t, game);

@@ -1,8 +1,8 @@
-#include "fake_game_screen.h"
 #include "test_platform.h"
 
 #include "dialogs/options.h"
-#include "shell/twips.h"
+#include "shell/game_catalogue.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,7 +62,6 @@ private slots:
         QFETCH(bool, note);
         QFETCH(bool, level);
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().twoPlayers = false;
         t.state().difficulty = 1;
         Options& o = openOptions(t, game);
@@ -93,7 +92,6 @@ private slots:
     void startValuesGiveTheMiddleOfTheScaleAndAnIntermediateReaction()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().twoPlayers = false;
         Options& o = openOptions(t, Game::Fastfinger);
         QCOMPARE(o.HScroll1->value(), 2000);
@@ -104,29 +102,23 @@ private slots:
         QVERIFY(o.isHidden());
         QCOMPARE(t.state().speedInterval, 1500);
         QCOMPARE(t.state().difficulty, 2);
-        QCOMPARE(fastfinger.pictureMs, 1500);
-        QCOMPARE(fastfinger.reactionMs, 900);
     }
 
-    void scrollBarEndsAndLevelSetTheFastfingerTimers_data()
+    void scrollBarEndsAndLevelAreStored_data()
     {
         QTest::addColumn<int>("scroll");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("speed");
-        QTest::addColumn<int>("reaction");
-        QTest::newRow("slowest, beginner") << 1000 << 1 << 2500 << 2250;
-        QTest::newRow("slowest, expert") << 1000 << 3 << 2500 << 875;
-        QTest::newRow("fastest, intermediate") << 2500 << 2 << 1000 << 600;
-        QTest::newRow("fastest, expert") << 2500 << 3 << 1000 << 350;
+        QTest::newRow("slowest, beginner") << 1000 << 1 << 2500;
+        QTest::newRow("fastest, expert") << 2500 << 3 << 1000;
+        QTest::newRow("middle, intermediate") << 2000 << 2 << 1500;
     }
-    void scrollBarEndsAndLevelSetTheFastfingerTimers()
+    void scrollBarEndsAndLevelAreStored()
     {
         QFETCH(int, scroll);
         QFETCH(int, level);
         QFETCH(int, speed);
-        QFETCH(int, reaction);
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().twoPlayers = false;
         Options& o = openOptions(t, Game::Fastfinger);
         o.HScroll1->setValue(scroll);
@@ -134,37 +126,11 @@ private slots:
         o.Command1->click();
         QCOMPARE(t.state().speedInterval, speed);
         QCOMPARE(t.state().difficulty, level);
-        QCOMPARE(fastfinger.pictureMs, speed);
-        QCOMPARE(fastfinger.reactionMs, reaction);
-    }
-
-    void reactionInterval_data()
-    {
-        QTest::addColumn<int>("pictureMs");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("reaction");
-        QTest::newRow("beginner 1500") << 1500 << 1 << 1350;
-        QTest::newRow("beginner drops the remainder") << 1017 << 1 << 915;
-        QTest::newRow("intermediate 1500") << 1500 << 2 << 900;
-        QTest::newRow("expert 1500") << 1500 << 3 << 525;
-        QTest::newRow("expert, no tie") << 2500 << 3 << 875;
-        // 3.5 x 1017 = 3559.5: the even neighbour 3560 crosses into the next ten
-        QTest::newRow("expert, tie rounds up to even") << 1017 << 3 << 356;
-        // 3.5 x 1001 = 3503.5 goes to 3504
-        QTest::newRow("expert, tie near the fast end") << 1001 << 3 << 350;
-    }
-    void reactionInterval()
-    {
-        QFETCH(int, pictureMs);
-        QFETCH(int, level);
-        QFETCH(int, reaction);
-        QCOMPARE(::reactionInterval(pictureMs, level), reaction);
     }
 
     void twoPlayersLeaveTheLevelEmptyAndTheStoredLevelAlone()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().twoPlayers = false;
         t.state().difficulty = 1;
         Options& o = openOptions(t, Game::Fastfinger);
@@ -179,13 +145,11 @@ private slots:
         }
         o.Command1->click();
         QCOMPARE(t.state().difficulty, 1);
-        QCOMPARE(fastfinger.reactionMs, 1350);
     }
 
     void usedWordsOptionsSpeakForTheGame()
     {
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         Options& o = openOptions(t, Game::GuessWhat);
         QCOMPARE(o.Option4->text(), QStringLiteral(" Mostrare le parole"));
         QCOMPARE(o.Option4->toolTip(), QStringLiteral(" Show the words "));
@@ -205,7 +169,6 @@ private slots:
     void okStoresTheShownChoices()
     {
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         Options& o = openOptions(t, Game::GuessWhat);
         QVERIFY(!o.Check3->isChecked());
         o.Option5->click();
@@ -220,7 +183,6 @@ private slots:
     void okLeavesTheSettingsItDoesNotShow()
     {
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         Options& o = openOptions(t, Game::GuessWhat);
         // leave the used-words and keyboard choices set against the stored ones
         o.Option5->click();
@@ -237,7 +199,6 @@ private slots:
     void cancelStoresNothing()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().twoPlayers = false;
         Options& o = openOptions(t, Game::Fastfinger);
         o.HScroll1->setValue(1000);
@@ -248,27 +209,27 @@ private slots:
         QCOMPARE(t.state().speedInterval, 1500);
         QCOMPARE(t.state().difficulty, 2);
         QCOMPARE(t.state().capitalLetters, false);
-        QCOMPARE(fastfinger.pictureMs, 0);
-        QCOMPARE(fastfinger.reactionMs, 0);
     }
 
-    void anyGamesOkSetsFastfingersTimers()
+    void askSaysWhetherTheOptionsWereStored()
     {
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
-        t.state().twoPlayers = false;
-        t.state().difficulty = 3;
-        t.state().speedInterval = 2000;
-        Options& o = openOptions(t, Game::ThreeInARow);
-        o.Command1->click();
-        QCOMPARE(fastfinger.pictureMs, 2000);
-        QCOMPARE(fastfinger.reactionMs, 700);
+        t.state().currentGame = Game::Matchmaker;
+        Options& o = t.app.form<Options>();
+        t.modal.then([&] { o.Command1->click(); });
+        QVERIFY(o.ask());
+        t.modal.then([&] {
+            o.Option6->click();
+            o.Command2->click();
+        });
+        QVERIFY(!o.ask());
+        QCOMPARE(t.state().capitalLetters, false);
+        QCOMPARE(t.modal.opened, QStringList({"Alternative", "Alternative"}));
     }
 
     void noteOpensBesideTheDialogAndTheNextGameHidesIt()
     {
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         Options& o = openOptions(t, Game::GuessWhat);
         twips::move(&o, 3000, 2000);
         NoteForm& note = t.app.form<NoteForm>();

@@ -1,9 +1,8 @@
-#include "fake_game_screen.h"
 #include "test_platform.h"
 
 #include "dialogs/popups.h"
-#include "shell/controls.h"
-#include "shell/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,42 +36,32 @@ QPoint screenCentreTw()
 class PopupsTest : public QObject {
     Q_OBJECT
 private slots:
-    void popupsHaveTheirSizesTextsAndPlaces_data()
+    void popupsHaveTheirSizesAndPlaces_data()
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("label1");
         QTest::addColumn<QRect>("label2");
-        QTest::addColumn<QString>("label2Caption");
-        QTest::addColumn<QString>("button");
         QTest::addColumn<QRect>("buttonPlace");
         QTest::newRow("WinGame") << int(WinGameWindow) << QSize(3945, 2340) << QRect(0, 240, 3975, 375)
-                                 << QRect(0, 840, 3975, 615) << "Label2"
-                                 << "OK" << QRect(1320, 1560, 1455, 615);
+                                 << QRect(0, 840, 3975, 615) << QRect(1320, 1560, 1455, 615);
         QTest::newRow("WinPoints") << int(WinPointsWindow) << QSize(3615, 2085) << QRect(0, 120, 3615, 375)
-                                   << QRect(1365, 600, 885, 390) << "Label2"
-                                   << "Continua" << QRect(960, 1200, 1695, 615);
+                                   << QRect(1365, 600, 885, 390) << QRect(960, 1200, 1695, 615);
         QTest::newRow("MemMatch") << int(MemMatchWindow) << QSize(3555, 1935) << QRect(0, 120, 3615, 375)
-                                  << QRect(0, 600, 3615, 375) << "Have another go !"
-                                  << "Continua" << QRect(1080, 1200, 1455, 615);
+                                  << QRect(0, 600, 3615, 375) << QRect(1080, 1200, 1455, 615);
     }
-    void popupsHaveTheirSizesTextsAndPlaces()
+    void popupsHaveTheirSizesAndPlaces()
     {
         QFETCH(int, which);
         QFETCH(QSize, size);
         QFETCH(QRect, label1);
         QFETCH(QRect, label2);
-        QFETCH(QString, label2Caption);
-        QFETCH(QString, button);
         QFETCH(QRect, buttonPlace);
         TestApp t;
         Popup& p = popup(t, which);
         QCOMPARE(twips::rect(&p).size(), size);
-        QCOMPARE(p.Label1->text(), QStringLiteral("Label1"));
         QCOMPARE(twips::rect(p.Label1), label1);
-        QCOMPARE(p.Label2->text(), label2Caption);
         QCOMPARE(twips::rect(p.Label2), label2);
-        QCOMPARE(p.Command1->text(), button);
         QCOMPARE(twips::rect(p.Command1), buttonPlace);
         QCOMPARE(backColour(p.Command1), QColor(0x00, 0xC0, 0xC0));
         QCOMPARE(p.Label1->font().pointSizeF(), 14.25);
@@ -94,20 +83,19 @@ private slots:
         }
     }
 
-    void buttonHidesThePopupAndOnlyContinuaOfThePointsResumesFastfinger_data()
+    void buttonHidesThePopupAndOnlyContinuaOfThePointsStopsInput_data()
     {
         QTest::addColumn<int>("which");
-        QTest::addColumn<int>("nextRounds");
-        QTest::newRow("WinGame OK") << int(WinGameWindow) << 0;
-        QTest::newRow("WinPoints Continua") << int(WinPointsWindow) << 1;
-        QTest::newRow("MemMatch Continua") << int(MemMatchWindow) << 0;
+        QTest::addColumn<bool>("stopsInput");
+        QTest::newRow("WinGame OK") << int(WinGameWindow) << false;
+        QTest::newRow("WinPoints Continua") << int(WinPointsWindow) << true;
+        QTest::newRow("MemMatch Continua") << int(MemMatchWindow) << false;
     }
-    void buttonHidesThePopupAndOnlyContinuaOfThePointsResumesFastfinger()
+    void buttonHidesThePopupAndOnlyContinuaOfThePointsStopsInput()
     {
         QFETCH(int, which);
-        QFETCH(int, nextRounds);
+        QFETCH(bool, stopsInput);
         TestApp t;
-        FakeGameScreen& fastfinger = FakeGameScreen::install(t.app, Game::Fastfinger);
         t.state().inputAllowed = true;
         Popup& p = popup(t, which);
         // a game timer that is running keeps firing while the pop-up waits for its click
@@ -126,8 +114,7 @@ private slots:
         QVERIFY(waitedForTheClick);
         QVERIFY(p.isHidden());
         QCOMPARE(gameTicks, 5);
-        QCOMPARE(fastfinger.nextRounds, nextRounds);
-        QCOMPARE(t.state().inputAllowed, nextRounds == 0);
+        QCOMPARE(t.state().inputAllowed, !stopsInput);
     }
 
     void pointsDetailLineTakesTheWidthOfItsTextInTheMiddle_data()
@@ -140,7 +127,6 @@ private slots:
     {
         QFETCH(QString, text);
         TestApp t;
-        FakeGameScreen::install(t.app, Game::Fastfinger);
         WinPoints& w = t.app.form<WinPoints>();
         w.Label2->setText(text);
         t.modal.then([&] {

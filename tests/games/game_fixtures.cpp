@@ -1,5 +1,6 @@
 #include "game_fixtures.h"
 
+#include "games/games.h"
 #include "shell/menu_form.h"
 
 #include <QtTest>
@@ -53,6 +54,11 @@ void setOnePlayer(AppState& s, int keyA)
     s.playerKeyB = '?';
     s.playersConfirmed = true;
     s.keysConfirmed = true;
+}
+
+GameTestApp::GameTestApp()
+{
+    registerGames(app);
 }
 
 void startReadyToPlay(TestApp& t, bool twoPlayers)

@@ -2,6 +2,8 @@
 
 #include "test_platform.h"
 
+#include "shell/game_catalogue.h"
+
 class QWidget;
 
 // A built-in topic in the test's program folder: a words_i.txt with this one record, and the
@@ -14,6 +16,12 @@ void loadFruitTopic(TestApp& t);
 // Players as the player setup would store them.
 void setTwoPlayers(AppState& s, int keyA = 'A', int keyB = 'L');
 void setOnePlayer(AppState& s, int keyA = 'A');
+
+// A test program with every game registered.
+class GameTestApp : public TestApp {
+public:
+    GameTestApp();
+};
 
 // Starts the program with the fruit topic loaded and the players set up.
 void startReadyToPlay(TestApp& t, bool twoPlayers = true);

@@ -1,9 +1,12 @@
 #include "game_fixtures.h"
 
+#include "dialogs/get_names.h"
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
+#include "games/fastfinger/fastfinger_rules.h"
 #include "games/fastfinger/snap.h"
 #include "shell/menu_form.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -19,7 +22,7 @@ double drawWord(int n)
 }
 
 struct FastfingerGame {
-    TestApp t;
+    GameTestApp t;
     Snap* s = nullptr;
     WinPoints* points = nullptr;
     WinGame* end = nullptr;
@@ -260,19 +263,19 @@ private slots:
     {
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("delay");
-        QTest::newRow("beginner, default speed") << 1500 << 1 << 1350;
-        QTest::newRow("intermediate, default speed") << 1500 << 2 << 900;
-        QTest::newRow("expert, default speed") << 1500 << 3 << 525;
-        QTest::newRow("beginner, fastest") << 1000 << 1 << 900;
-        QTest::newRow("intermediate, fastest") << 1000 << 2 << 600;
-        QTest::newRow("expert, fastest") << 1000 << 3 << 350;
+        QTest::newRow("beginner, default speed") << 1500 << 1;
+        QTest::newRow("intermediate, default speed") << 1500 << 2;
+        QTest::newRow("expert, default speed") << 1500 << 3;
+        QTest::newRow("beginner, fastest") << 1000 << 1;
+        QTest::newRow("intermediate, fastest") << 1000 << 2;
+        QTest::newRow("expert, fastest") << 1000 << 3;
     }
     void computerPressesAfterItsReactionTime()
     {
         QFETCH(int, speed);
         QFETCH(int, level);
-        QFETCH(int, delay);
+        // the delay's arithmetic is the rules' (tst_fastfinger_rules); here it must be what the game waits
+        const int delay = fastfinger::reactionInterval(speed, level);
         FastfingerGame g(false);
         // the user sets speed and level in "Alternative"
         g.t.modal.then([&] {
@@ -361,6 +364,63 @@ private slots:
         QVERIFY(g.t.modal.opened.isEmpty());
     }
 
+    void newPlayersShowWithTheirKeysAndTheScoresMoveBesideThem()
+    {
+        FastfingerGame g;
+        QCOMPARE(g.s->PlayA->text(), QStringLiteral("Anna (A)"));
+        g.t.modal.then([&] {
+            // the first opening selects "2 giocatori", which empties the second player's boxes
+            GetNames& names = g.t.app.form<GetNames>();
+            names.TextBox[0]->setText(QStringLiteral("Massimiliano"));
+            names.TextBox[1]->setText(QStringLiteral("Bruno"));
+            names.TextBox[3]->setText(QStringLiteral("P"));
+            names.Command1->click();
+        });
+        g.s->Command3->click();
+        QCOMPARE(g.s->PlayA->text(), QStringLiteral("Massimiliano (A)"));
+        QCOMPARE(g.s->PlayB->text(), QStringLiteral("Bruno (P)"));
+        for (int i : {0, 1}) {
+            QLabel* name = i == 0 ? g.s->PlayA : g.s->PlayB;
+            QCOMPARE(twips::left(g.s->ScoreBox[i]), twips::left(name) + twips::width(name) + 120);
+        }
+        QCOMPARE(g.s->focusWidget(), g.s->Command1);
+    }
+
+    void cancelledPlayerChangeKeepsTheLabels()
+    {
+        FastfingerGame g;
+        g.t.modal.then([&] {
+            GetNames& names = g.t.app.form<GetNames>();
+            names.TextBox[0]->setText(QStringLiteral("Zoe"));
+            names.Command2->click();
+        });
+        g.s->Command3->click();
+        QCOMPARE(g.s->PlayA->text(), QStringLiteral("Anna (A)"));
+        QVERIFY(g.s->isVisible());
+    }
+
+    void reviewShowsItsOwnBoxAndSaysTheWordAgainOnAClick()
+    {
+        FastfingerGame g;
+        g.s->Command6->click();
+        for (int i : {0, 1}) {
+            QVERIFY(!g.s->PictureBox[i]->isVisible());
+            QVERIFY(!g.s->WordBox[i]->isVisible());
+        }
+        QVERIFY(g.s->PictureBox[2]->isVisible());
+        QCOMPARE(g.s->WordBox[2]->text(), fruitWords[0]);
+        g.t.sound.played.clear();
+        QTest::mouseClick(g.s->WordBox[2], Qt::LeftButton);
+        QCOMPARE(g.t.soundsPlayed(), QStringList{"frutta1/frutta10.wav"});
+
+        g.s->Command2->click();  // "Stop" ends the review
+        QVERIFY(!g.s->PictureBox[2]->isVisible());
+        QVERIFY(g.s->PictureBox[0]->isVisible());
+        g.t.sound.played.clear();
+        QTest::mouseClick(g.s->WordBox[2], Qt::LeftButton);
+        QVERIFY(g.t.sound.played.isEmpty());
+    }
+
     void scoresAndPotAlwaysAddUpToFifty_data()
     {
         QTest::addColumn<bool>("twoPlayers");
@@ -376,7 +436,7 @@ private slots:
         QFETCH(int, level);
         FastfingerGame g(twoPlayers);
         g.state().difficulty = level;
-        g.s->setReactionInterval(reactionInterval(g.state().speedInterval, level));
+        g.s->setReactionInterval(fastfinger::reactionInterval(g.state().speedInterval, level));
         std::mt19937 rng(level * 7 + twoPlayers);
         bool broken = false;
         int games = 0;

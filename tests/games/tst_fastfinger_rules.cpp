@@ -82,6 +82,32 @@ private slots:
         QCOMPARE(normaliseKey('?'), int('?'));
         QCOMPARE(normaliseKey(computerKey), computerKey);
     }
+
+    void computerReactionFollowsSpeedAndLevel_data()
+    {
+        QTest::addColumn<int>("pictureMs");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("reaction");
+        QTest::newRow("beginner 1500") << 1500 << 1 << 1350;
+        QTest::newRow("beginner drops the remainder") << 1017 << 1 << 915;
+        QTest::newRow("beginner, slowest") << 2500 << 1 << 2250;
+        QTest::newRow("intermediate 1500") << 1500 << 2 << 900;
+        QTest::newRow("intermediate drops the remainder") << 1017 << 2 << 610;
+        QTest::newRow("expert 1500") << 1500 << 3 << 525;
+        QTest::newRow("expert, no tie") << 2500 << 3 << 875;
+        QTest::newRow("expert, fastest") << 1000 << 3 << 350;
+        // 3.5 x 1017 = 3559.5: the even neighbour 3560 crosses into the next ten
+        QTest::newRow("expert, tie rounds up to even") << 1017 << 3 << 356;
+        // 3.5 x 1001 = 3503.5 goes to 3504
+        QTest::newRow("expert, tie near the fast end") << 1001 << 3 << 350;
+    }
+    void computerReactionFollowsSpeedAndLevel()
+    {
+        QFETCH(int, pictureMs);
+        QFETCH(int, level);
+        QFETCH(int, reaction);
+        QCOMPARE(reactionInterval(pictureMs, level), reaction);
+    }
 };
 
 QTEST_MAIN(FastfingerRulesTest)

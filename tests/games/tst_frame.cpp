@@ -2,11 +2,13 @@
 
 #include "dialogs/get_names.h"
 #include "dialogs/options.h"
+#include "games/fastfinger/fastfinger_rules.h"
 #include "games/fastfinger/snap.h"
+#include "games/frame/topic_game_frame.h"
 #include "games/frame/word_media.h"
 #include "shell/help_form.h"
 #include "shell/menu_form.h"
-#include "shell/twips.h"
+#include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
 
 #include <QRadioButton>
@@ -14,7 +16,8 @@
 
 namespace {
 
-// The user fills in the player setup for two players with keys and confirms.
+// The user fills in the player setup for two players (with keys where the game asks for
+// them) and confirms.
 void confirmTwoPlayers(TestApp& t)
 {
     GetNames& names = t.app.form<GetNames>();
@@ -35,9 +38,17 @@ void chooseFruit(TestApp& t)
     chooser.Command1->click();
 }
 
-Snap& snap(TestApp& t)
+TopicGameFrame& frame(TestApp& t, int game)
 {
-    return static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
+    return static_cast<TopicGameFrame&>(t.app.gameScreen(game)->form());
+}
+
+// Every frame test runs once per topic game.
+void addTopicGameRows()
+{
+    for (const GameInfo& game : gameCatalogue())
+        if (game.topicGame && game.number == Game::Fastfinger)  // the topic games written so far
+            QTest::newRow(game.title) << game.number;
 }
 
 // A one-player game as far as the frame is concerned: it draws its own topics.
@@ -45,7 +56,6 @@ class OnePlayerScreen : public GameScreenBase {
 public:
     explicit OnePlayerScreen(App& app)
         : GameScreenBase(app, {.game = Game::Hangman,
-                               .caption = QStringLiteral("Hangman"),
                                .colour = Qt::white,
                                .backgroundHeightTw = 10305,
                                .startRelayMs = 20,
@@ -53,9 +63,40 @@ public:
     {
         startRelay.setOnTick([this] { startRelay.stop(); });
     }
+};
+
+// The barest topic game: the frame and nothing of its own.
+class PlainTopicGame : public TopicGameFrame {
+public:
+    explicit PlainTopicGame(App& app)
+        : TopicGameFrame(app,
+                         {.game = Game::Matchmaker,
+                          .colour = Qt::white,
+                          .backgroundHeightTw = 10305,
+                          .startRelayMs = 20,
+                          .menuReturnMs = 20},
+                         {.changePlayers = {2340, 8400},
+                          .changeWords = {5610, 8400},
+                          .options = {8880, 8400},
+                          .notes = {2340, 9240},
+                          .seeWords = {5610, 9240},
+                          .menu = {8880, 9240},
+                          .start = {6090, 7200},
+                          .stop = {6090, 8880},
+                          .next = {6090, 6600},
+                          .again = {6090, 7920}},
+                         {QStringLiteral("Next"), QStringLiteral("Finish")})
+    {
+        setReviewControls(makeLabel(Background, {}, {0, 0, 3000, 500}), makeLabel(Background, {}, {0, 0, 0, 0}));
+    }
+    void stopGame() override
+    {
+        showIdleButtons(true);
+        Command2->hide();
+    }
 
 protected:
-    bool drawsItsOwnTopics() const override { return true; }
+    void enterReview() override {}
 };
 
 }  // namespace
@@ -63,38 +104,43 @@ protected:
 class FrameTest : public QObject {
     Q_OBJECT
 private slots:
+    void firstVisitAsksForPlayersThenTopicAndTheSecondForNeither_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
     void firstVisitAsksForPlayersThenTopicAndTheSecondForNeither()
     {
-        TestApp t;
+        QFETCH(int, game);
+        GameTestApp t;
         t.start();
         writeFruitTopic(t);
         t.modal.then([&] { confirmTwoPlayers(t); });
         t.modal.then([&] { chooseFruit(t); });
-        openGameFromMenu(t, Game::Fastfinger);
+        openGameFromMenu(t, game);
         QCOMPARE(t.modal.opened, (QStringList{"Giocatori", "I temi"}));
         QCOMPARE(t.state().words[0], QStringLiteral("la mela"));
-        Snap& s = snap(t);
-        QVERIFY(s.isVisible());
+        TopicGameFrame& f = frame(t, game);
+        QVERIFY(f.isVisible());
         QVERIFY(!t.app.form<MenuForm>().isVisible());
-        QVERIFY(s.Command1->isVisible());
-        QCOMPARE(s.PlayA->text(), QStringLiteral("Anna (A)"));
+        QVERIFY(f.Command1->isVisible());
 
-        s.Command8->click();
+        f.Command8->click();
         QVERIFY(t.app.form<MenuForm>().isVisible());
         QCOMPARE(t.state().currentGame, 0);
         t.modal.opened.clear();
-        openGameFromMenu(t, Game::Fastfinger);
+        openGameFromMenu(t, game);
         QVERIFY(t.modal.opened.isEmpty());
-        QVERIFY(s.isVisible());
+        QVERIFY(f.isVisible());
     }
 
-    void fastfingerAsksForKeysWhenOnlyNamesAreStored()
+    void aGameWithKeysAsksForThemWhenOnlyNamesAreStored()
     {
-        TestApp t;
+        GameTestApp t;
         t.start();
         writeFruitTopic(t);
         loadFruitTopic(t);
-        setTwoPlayers(t.state(), 0, 0);  // as another game leaves them
+        setTwoPlayers(t.state(), 0, 0);  // as a game without keys leaves them
         t.modal.then([&] { confirmTwoPlayers(t); });
         openGameFromMenu(t, Game::Fastfinger);
         QCOMPARE(t.modal.opened.size(), 1);
@@ -102,20 +148,26 @@ private slots:
         QCOMPARE(t.state().playerKeyB, int('L'));
     }
 
+    void cancelledTopicReturnsToTheMenuWhoseNotesShowThatGame_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
     void cancelledTopicReturnsToTheMenuWhoseNotesShowThatGame()
     {
-        TestApp t;
+        QFETCH(int, game);
+        GameTestApp t;
         t.start();
         writeFruitTopic(t);
         setTwoPlayers(t.state());
         t.clock.advance(1000);  // music on
         t.sound.played.clear();
         t.modal.then([&] { t.app.form<GetWords>().Command2->click(); });
-        openGameFromMenu(t, Game::Fastfinger);
+        openGameFromMenu(t, game);
         MenuForm& menu = t.app.form<MenuForm>();
         QVERIFY(menu.isVisible());
-        QVERIFY(!snap(t).isVisible());
-        QCOMPARE(t.state().currentGame, int(Game::Fastfinger));
+        QVERIFY(!frame(t, game).isVisible());
+        QCOMPARE(t.state().currentGame, game);
         t.clock.advance(20);  // the music comes back
         QCOMPARE(t.soundsPlayed(), (QStringList{"Blank.wav", "Music.wav"}));
 
@@ -125,33 +177,67 @@ private slots:
             t.app.form<HelpForm>().ComClose->click();
         });
         menu.Command4->click();
-        QCOMPARE(page, int(Game::Fastfinger));
+        QCOMPARE(page, gameInfo(game).helpPage);
     }
 
+    void cancelledPlayerSetupWithoutPlayersReturnsToTheMenu_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
     void cancelledPlayerSetupWithoutPlayersReturnsToTheMenu()
     {
-        TestApp t;
+        QFETCH(int, game);
+        GameTestApp t;
         t.start();
         writeFruitTopic(t);
         t.modal.then([&] { t.app.form<GetNames>().Command2->click(); });
-        openGameFromMenu(t, Game::Fastfinger);
-        t.clock.advance(20);  // the game's Timer3
+        openGameFromMenu(t, game);
+        TopicGameFrame& f = frame(t, game);
+        QVERIFY(t.state().setupCancelled);
+        t.clock.advance(f.Timer3.interval() - 1);
+        QVERIFY(f.isVisible());
+        t.clock.advance(1);  // the game's Timer3
         QVERIFY(t.app.form<MenuForm>().isVisible());
-        QVERIFY(!snap(t).isVisible());
+        QVERIFY(!f.isVisible());
         QCOMPARE(t.modal.opened.size(), 1);  // no topic chooser
         QCOMPARE(t.state().currentGame, 0);
     }
 
+    void changePlayersCancelledWithoutPlayersLeavesTheIdleScreenForTheMenu()
+    {
+        GameTestApp t;
+        startReadyToPlay(t);
+        openGameFromMenu(t, Game::Fastfinger);
+        TopicGameFrame& f = frame(t, Game::Fastfinger);
+        t.modal.then([&] {
+            GetNames& names = t.app.form<GetNames>();
+            names.TextBox[0]->clear();
+            names.Command2->click();
+        });
+        t.state().playerKeyB = 0;  // no longer usable here
+        f.Command3->click();
+        t.clock.advance(f.Timer3.interval());
+        QVERIFY(!f.isVisible());
+        QVERIFY(t.app.form<MenuForm>().isVisible());
+    }
+
     void failedUserFileReturnsToTheMenu_data()
     {
+        QTest::addColumn<int>("game");
         QTest::addColumn<bool>("atStartUp");
-        QTest::newRow("during the start-up") << true;
-        QTest::newRow("after Cambia le parole") << false;
+        for (const GameInfo& game : gameCatalogue()) {
+            if (!game.topicGame || game.number != Game::Fastfinger)
+                continue;
+            QTest::addRow("%s, during the start-up", game.title) << game.number << true;
+            QTest::addRow("%s, after Cambia le parole", game.title) << game.number << false;
+        }
     }
     void failedUserFileReturnsToTheMenu()
     {
+        QFETCH(int, game);
         QFETCH(bool, atStartUp);
-        TestApp t;
+        GameTestApp t;
         t.start();
         writeFruitTopic(t);
         setTwoPlayers(t.state());
@@ -166,65 +252,77 @@ private slots:
         };
         if (atStartUp) {
             chooseTheFile();
-            openGameFromMenu(t, Game::Fastfinger);
+            openGameFromMenu(t, game);
         } else {
             loadFruitTopic(t);
-            openGameFromMenu(t, Game::Fastfinger);
-            QVERIFY(snap(t).isVisible());
+            openGameFromMenu(t, game);
+            QVERIFY(frame(t, game).isVisible());
             chooseTheFile();
-            snap(t).Command4->click();
+            frame(t, game).Command4->click();
         }
         QCOMPARE(t.messages.shown.size(), size_t(1));
         QVERIFY(t.state().words[0].isEmpty());
         QVERIFY(t.app.form<MenuForm>().isVisible());
-        QVERIFY(!snap(t).isVisible());
+        QVERIFY(!frame(t, game).isVisible());
         QCOMPARE(t.state().currentGame, 0);
     }
 
+    void reviewShowsTheNineWordsAndEndsInTheIdleState_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("nextTip");
+        QTest::addColumn<QString>("finishTip");
+        QTest::newRow("Fastfinger") << int(Game::Fastfinger) << "Next"
+                                    << "Finish";
+    }
     void reviewShowsTheNineWordsAndEndsInTheIdleState()
     {
-        TestApp t;
+        QFETCH(int, game);
+        QFETCH(QString, nextTip);
+        QFETCH(QString, finishTip);
+        GameTestApp t;
         startReadyToPlay(t);
         t.state().soundEffects = false;  // pronunciations play all the same
-        openGameFromMenu(t, Game::Fastfinger);
-        Snap& s = snap(t);
+        openGameFromMenu(t, game);
+        TopicGameFrame& f = frame(t, game);
         t.sound.played.clear();
-        s.Command6->click();
-        QVERIFY(!s.Command1->isVisible());
-        QVERIFY(s.Command2->isVisible());
-        QVERIFY(!s.PictureBox[0]->isVisible());
-        QVERIFY(s.PictureBox[2]->isVisible());
+        f.Command6->click();
+        QVERIFY(!f.Command1->isVisible());
+        QVERIFY(f.Command2->isVisible());
         for (int w = 0; w < 9; ++w) {
-            QCOMPARE(s.wordIndex, w);
-            QCOMPARE(s.WordBox[2]->text(), fruitWords[w]);
+            QCOMPARE(f.wordIndex, w);
+            QCOMPARE(f.reviewWord()->text(), fruitWords[w]);
             QCOMPARE(t.soundsPlayed().last(), QStringLiteral("frutta1/frutta1%1.wav").arg(w));
             // pictures 100 + 10w pixels wide, centred in the 3780 x 2730 frame
-            const QRect r = twips::rect(s.Image1[2]);
+            const QRect r = twips::rect(f.reviewPicture());
             QCOMPARE(r.width(), (100 + 10 * w) * 15);
             QCOMPARE(r.x(), (3780 - r.width()) / 2);
             QCOMPARE(r.y(), (2730 - 90 * 15) / 2);
-            QCOMPARE(s.Command9->text(), w == 8 ? QStringLiteral("Finisci") : QStringLiteral("Il prossimo"));
-            QCOMPARE(s.Command9->toolTip(), w == 8 ? QStringLiteral("Finish") : QStringLiteral("Next"));
+            QCOMPARE(f.Command9->text(), w == 8 ? QStringLiteral("Finisci") : QStringLiteral("Il prossimo"));
+            QCOMPARE(f.Command9->toolTip(), w == 8 ? finishTip : nextTip);
+            QCOMPARE(f.focusWidget(), f.Command9);
             if (w < 8)
-                s.Command9->click();
+                f.Command9->click();
         }
-        // the word label and "Di nuovo" say it again
-        QTest::mouseClick(s.WordBox[2], Qt::LeftButton);
-        s.Command11->click();
-        QCOMPARE(t.soundsPlayed().mid(9), (QStringList{"frutta1/frutta18.wav", "frutta1/frutta18.wav"}));
+        f.againButton->click();  // "Di nuovo"
+        QCOMPARE(t.soundsPlayed().mid(9), QStringList{"frutta1/frutta18.wav"});
 
-        s.Command9->click();  // "Finisci"
-        QVERIFY(s.Command1->isVisible());
-        QVERIFY(!s.Command9->isVisible());
-        QCOMPARE(s.Command9->text(), QStringLiteral("Il prossimo"));
-        QCOMPARE(s.Command9->toolTip(), QStringLiteral(" Next "));
-        QVERIFY(!s.PictureBox[2]->isVisible());
-        QVERIFY(s.PictureBox[0]->isVisible());
+        f.Command9->click();  // "Finisci"
+        QVERIFY(f.Command1->isVisible());
+        QVERIFY(!f.Command9->isVisible());
+        QCOMPARE(f.Command9->text(), QStringLiteral("Il prossimo"));
+        QCOMPARE(f.Command9->toolTip(), QStringLiteral(" Next "));
     }
 
+    void reviewOfAUserTopicPlaysTheFilesBesideTheWordFile_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
     void reviewOfAUserTopicPlaysTheFilesBesideTheWordFile()
     {
-        TestApp t;
+        QFETCH(int, game);
+        GameTestApp t;
         t.start();
         AppState& s = t.state();
         setTwoPlayers(s);
@@ -238,54 +336,66 @@ private slots:
             writeJpeg(t.path(QStringLiteral("mine/pets%1.jpg").arg(10 + k)));
         }
         writeWav(t.path("mine/pets10.wav"));
-        openGameFromMenu(t, Game::Fastfinger);
-        snap(t).Command6->click();
+        openGameFromMenu(t, game);
+        frame(t, game).Command6->click();
         QCOMPARE(t.sound.played, QStringList{t.path("mine/pets10.wav")});
-        QVERIFY(!snap(t).Image1[2]->pixmap().isNull());
+        QVERIFY(!frame(t, game).reviewPicture()->pixmap().isNull());
     }
 
     void windowStateTravelsBetweenMenuAndGame_data()
     {
+        QTest::addColumn<int>("game");
         QTest::addColumn<bool>("menuMaximised");
         QTest::addColumn<bool>("gameMaximisedAtReturn");
-        QTest::newRow("normal, normal") << false << false;
-        QTest::newRow("maximised, maximised") << true << true;
-        QTest::newRow("maximised, then normal") << true << false;
-        QTest::newRow("normal, then maximised") << false << true;
+        for (const int game : {int(Game::Fastfinger), int(Game::Hangman)}) {
+            const char* title = gameInfo(game).title;
+            QTest::addRow("%s: normal, normal", title) << game << false << false;
+            QTest::addRow("%s: maximised, maximised", title) << game << true << true;
+            QTest::addRow("%s: maximised, then normal", title) << game << true << false;
+            QTest::addRow("%s: normal, then maximised", title) << game << false << true;
+        }
     }
     void windowStateTravelsBetweenMenuAndGame()
     {
+        QFETCH(int, game);
         QFETCH(bool, menuMaximised);
         QFETCH(bool, gameMaximisedAtReturn);
-        TestApp t;
+        GameTestApp t;
+        t.app.registerGame(Game::Hangman, [](App& a) { return std::make_unique<OnePlayerScreen>(a); });
         startReadyToPlay(t);
         MenuForm& menu = t.app.form<MenuForm>();
         menu.setMaximised(menuMaximised);
-        openGameFromMenu(t, Game::Fastfinger);
-        Snap& s = snap(t);
-        QCOMPARE(s.isMaximised(), menuMaximised);
-        s.setMaximised(gameMaximisedAtReturn);
-        s.Command8->click();
+        openGameFromMenu(t, game);
+        auto& screen = static_cast<GameScreenBase&>(t.app.gameScreen(game)->form());
+        QCOMPARE(screen.isMaximised(), menuMaximised);
+        screen.setMaximised(gameMaximisedAtReturn);
+        screen.returnToMenu();
         QCOMPARE(menu.isMaximised(), gameMaximisedAtReturn);
     }
 
     void backgroundStaysCentredWhenTheWindowGrows()
     {
-        TestApp t;
+        GameTestApp t;
         startReadyToPlay(t);
         openGameFromMenu(t, Game::Fastfinger);
-        Snap& s = snap(t);
-        QCOMPARE(twips::rect(s.Background).topLeft(), QPoint(7005 - 7050, 5280 - 5280));
-        s.resize(1201, 901);  // 18015 x 13515 twips: halves 9008 (to even) and 6758
-        QCOMPARE(twips::rect(s.Background).topLeft(), QPoint(9008 - 7050, 6758 - 5280));
+        TopicGameFrame& f = frame(t, Game::Fastfinger);
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(7005 - 7050, 5280 - 5280));
+        f.resize(1201, 901);  // 18015 x 13515 twips: halves 9008 (to even) and 6758
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9008 - 7050, 6758 - 5280));
     }
 
+    void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
     void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected()
     {
-        TestApp t;
+        QFETCH(int, game);
+        GameTestApp t;
+        t.app.registerGame(Game::Hangman, [](App& a) { return std::make_unique<OnePlayerScreen>(a); });
         startReadyToPlay(t);  // the topic as the one-player game drew it
         t.state().lastTopicIndex = 1;
-        t.app.setGameScreen(Game::Hangman, std::make_unique<OnePlayerScreen>(t.app));
         openGameFromMenu(t, Game::Hangman);
         auto& hangman = static_cast<OnePlayerScreen&>(t.app.gameScreen(Game::Hangman)->form());
         QVERIFY(hangman.isVisible());
@@ -301,18 +411,64 @@ private slots:
             selected = chooser.selectedIndex;
             chooser.Command2->click();
         });
-        openGameFromMenu(t, Game::Fastfinger);
+        openGameFromMenu(t, game);
         QCOMPARE(t.modal.opened, QStringList{"I temi"});
         QVERIFY(!okEnabled);
         QCOMPARE(selected, -1);
     }
 
-    void closingAGameWindowEndsTheProgram()
+    void aTopicGameKeepsItsTopicForTheNextGame()
     {
-        TestApp t;
+        GameTestApp t;
         startReadyToPlay(t);
         openGameFromMenu(t, Game::Fastfinger);
-        snap(t).close();
+        frame(t, Game::Fastfinger).Command8->click();
+        QCOMPARE(t.state().words[0], QStringLiteral("la mela"));
+    }
+
+    void optionsOfAnyGameRetimeFastfingerOnlyOnceItIsBuilt_data()
+    {
+        QTest::addColumn<bool>("fastfingerVisited");
+        QTest::newRow("Fastfinger visited before") << true;
+        QTest::newRow("Fastfinger never opened") << false;
+    }
+    void optionsOfAnyGameRetimeFastfingerOnlyOnceItIsBuilt()
+    {
+        QFETCH(bool, fastfingerVisited);
+        GameTestApp t;
+        t.app.registerGame(Game::Matchmaker, [](App& a) { return std::make_unique<PlainTopicGame>(a); });
+        startReadyToPlay(t, false);
+        if (fastfingerVisited) {
+            openGameFromMenu(t, Game::Fastfinger);
+            frame(t, Game::Fastfinger).Command8->click();
+        }
+        openGameFromMenu(t, Game::Matchmaker);
+        t.modal.then([&] {
+            Options& o = t.app.form<Options>();
+            o.Option3->click();  // Expert
+            o.Command1->click();
+        });
+        frame(t, Game::Matchmaker).Command5->click();
+        QCOMPARE(t.state().difficulty, 3);
+        QCOMPARE(t.app.builtScreen(Game::Fastfinger) != nullptr, fastfingerVisited);
+
+        // Either way, Fastfinger's computer now reacts as an expert.
+        auto& snap = static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
+        QCOMPARE(snap.Timer4.interval(), fastfinger::reactionInterval(1500, 3));
+    }
+
+    void closingAGameWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
+    void closingAGameWindowEndsTheProgram()
+    {
+        QFETCH(int, game);
+        GameTestApp t;
+        startReadyToPlay(t);
+        openGameFromMenu(t, game);
+        frame(t, game).close();
         QCOMPARE(t.exit.exits, 1);
     }
 

@@ -1,8 +1,8 @@
 #include "test_platform.h"
 
-#include "shell/controls.h"
 #include "shell/help_form.h"
 #include "shell/help_pages.h"
+#include "toolkit/controls.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,10 @@
+#include "fake_game_screen.h"
 #include "test_platform.h"
 
+#include "shell/game_catalogue.h"
 #include "shell/help_form.h"
 #include "shell/menu_form.h"
-#include "shell/twips.h"
+#include "toolkit/twips.h"
 
 #include <QtTest>
 
@@ -47,34 +49,6 @@ private slots:
             QCOMPARE(twips::rect(quarter).size(), QSize(6960, 5145));
         }
         QVERIFY(t.sound.played.isEmpty());
-    }
-
-    void menuControlsHaveTheirCaptionsPlacesAndColours_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("Fastfinger") << 0 << "Fastfinger" << QRect(600, 360, 2655, 735) << QColor(0xFF0000);
-        QTest::newRow("Matchmaker") << 1 << "Matchmaker" << QRect(600, 2760, 2655, 735) << QColor(0x00C000);
-        QTest::newRow("Three in a Row") << 2 << "Three in a Row" << QRect(600, 1560, 2655, 735) << QColor(0xFFFF00);
-        QTest::newRow("Guess What!") << 3 << "Guess What!" << QRect(600, 4080, 2655, 735) << QColor(0xFF8000);
-        QTest::newRow("Millionaire") << 4 << "Millionaire" << QRect(10680, 360, 2535, 735) << QColor(0x0000FF);
-        QTest::newRow("Hangman") << 5 << "Hangman" << QRect(10680, 1560, 2535, 735) << QColor(0x808080);
-        QTest::newRow("Jigsaw") << 6 << "Jigsaw" << QRect(10680, 2760, 2535, 735) << QColor(0x008000);
-    }
-    void menuControlsHaveTheirCaptionsPlacesAndColours()
-    {
-        QFETCH(int, index);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(QColor, colour);
-        TestApp t;
-        t.start();
-        QPushButton* b = t.app.form<MenuForm>().SelectGame[index];
-        QCOMPARE(b->text(), caption);
-        QCOMPARE(twips::rect(b), place);
-        QCOMPARE(backColour(b), colour);
     }
 
     void timerChainStartsMusicThenOpensTheCover()
@@ -142,21 +116,50 @@ private slots:
         QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 3);
     }
 
-    void gameNotYetWrittenSaysSoAndTheMenuStays()
+    void eachGameButtonOpensItsScreenOrSaysItIsNotReady_data()
     {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("maximised");
+        for (const GameInfo& game : gameCatalogue()) {
+            QTest::addRow("%s", game.title) << game.number << true << false;
+            QTest::addRow("%s, maximised menu", game.title) << game.number << true << true;
+            QTest::addRow("%s without a screen", game.title) << game.number << false << false;
+        }
+    }
+    void eachGameButtonOpensItsScreenOrSaysItIsNotReady()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, registered);
+        QFETCH(bool, maximised);
         TestApp t;
         writeEffectSounds(t.state().soundsFolder);
+        // Every game has a screen but, in the rows without one, the one under test.
+        std::map<int, FakeGameScreen*> built;
+        for (const GameInfo& g : gameCatalogue())
+            if (registered || g.number != game)
+                FakeGameScreen::registerAs(t.app, g.number, &built[g.number]);
         t.start();
         MenuForm& menu = t.app.form<MenuForm>();
-        t.clock.advance(2000);
-        for (int i = 0; i < 7; ++i) {
-            if (t.app.gameScreen(i + 1))
-                continue;  // that game has its own screen now
-            t.sound.played.clear();
-            t.messages.shown.clear();
-            menu.SelectGame[i]->click();
-            QCOMPARE(t.state().currentGame, i + 1);
-            QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});
+        menu.setMaximised(maximised);
+        t.clock.advance(2000);  // music on
+        t.sound.played.clear();
+
+        menu.SelectGame[game - 1]->click();
+        QCOMPARE(t.state().currentGame, game);
+        QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});
+        if (registered) {
+            FakeGameScreen* screen = built[game];
+            QVERIFY(screen && screen->isVisible());
+            QVERIFY(screen->relay.enabled());
+            QCOMPARE(screen->isMaximised(), maximised);
+            QVERIFY(!menu.isVisible());
+            QVERIFY(t.messages.shown.empty());
+            for (auto& [other, fake] : built)
+                QCOMPARE(fake != nullptr, other == game);  // no other screen was built
+            t.clock.advance(60000);
+            QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});  // no music behind a game
+        } else {
             QCOMPARE(t.messages.shown.size(), size_t(1));
             QCOMPARE(t.messages.shown[0].title, QStringLiteral("Rerozivevo"));
             QVERIFY(menu.isVisible());
@@ -201,6 +204,26 @@ private slots:
         QVERIFY(!backEnabled);
         QVERIFY(help.isHidden());
         QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), 2);  // at 1 s and at 53.2 s
+    }
+
+    void programFolderGetsOneTrailingSlash_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("app");
+        QTest::newRow("plain") << "/opt/rz"
+                               << "/opt/rz/";
+        QTest::newRow("root") << "/"
+                              << "/";
+    }
+    void programFolderGetsOneTrailingSlash()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, app);
+        AppState s;
+        s.setFolders(folder);
+        QCOMPARE(s.appFolder, app);
+        QCOMPARE(s.soundsFolder, app + "Sounds/");
+        QCOMPARE(s.picturesFolder, app + "Pictures/");
     }
 };
 

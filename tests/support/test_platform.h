@@ -3,7 +3,7 @@
 #include "virtual_clock.h"
 
 #include "shell/app.h"
-#include "shell/services.h"
+#include "toolkit/services.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/clock.h"
+#include "toolkit/clock.h"
 
 #include <cstdint>
 #include <vector>

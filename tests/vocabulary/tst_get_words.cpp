@@ -1,7 +1,7 @@
 #include "topic_fixtures.h"
 
-#include "shell/controls.h"
-#include "shell/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/word_file.h"
 

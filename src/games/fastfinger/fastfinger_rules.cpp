@@ -1,7 +1,8 @@
 #include "fastfinger_rules.h"
 
 #include "shell/app_state.h"
-#include "shell/services.h"
+#include "toolkit/services.h"
+#include "toolkit/twips.h"
 
 namespace fastfinger {
 
@@ -50,6 +51,19 @@ void awardPot(AppState& state, int receiver)
 int normaliseKey(int code)
 {
     return code >= 'a' && code <= 'z' ? code - 32 : code;
+}
+
+int reactionInterval(int pictureMs, int difficulty)
+{
+    switch (difficulty) {
+        case 1:
+            return pictureMs * 9 / 10;
+        case 2:
+            return pictureMs * 6 / 10;
+        default:
+            // 3.5 t is half of 7 t
+            return twips::halfToEven(7 * pictureMs) / 10;
+    }
 }
 
 }  // namespace fastfinger

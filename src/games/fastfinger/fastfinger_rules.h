@@ -38,4 +38,9 @@ void awardPot(AppState& state, int receiver);
 // Small letters count as their capitals.
 int normaliseKey(int code);
 
+// The computer's delay on a match, from the picture interval and the level 1..3: Beginner 9/10
+// of it, Intermediate 6/10, Expert 3.5 times it rounded (a half to the even neighbour) and
+// then divided by 10. Remainders of the division are dropped.
+int reactionInterval(int pictureMs, int difficulty);
+
 }  // namespace fastfinger

@@ -3,10 +3,11 @@
 #include "fastfinger_rules.h"
 
 #include "dialogs/popups.h"
+#include "games/frame/announce.h"
 #include "games/frame/word_media.h"
-#include "shell/pictures.h"
-#include "shell/twips.h"
-#include "vocabulary/get_words.h"
+#include "shell/game_catalogue.h"
+#include "shell/ui.h"
+#include "toolkit/twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -26,9 +27,7 @@ const TopicGameFrame::Places places{
     .again = {6150, 8880},
 };
 
-constexpr int pictureFrameWidth = 3780;
-constexpr int pictureFrameHeight = 2730;
-const QString computerName = QStringLiteral("Il computer");
+const QColor screenColour(0xFF, 0xC0, 0xC0);
 
 QLabel* makeBorderedLabel(QWidget* parent, const QRect& tw, const FontSpec& font)
 {
@@ -43,8 +42,7 @@ QLabel* makeBorderedLabel(QWidget* parent, const QRect& tw, const FontSpec& font
 Snap::Snap(App& app)
     : TopicGameFrame(app,
                      {.game = Game::Fastfinger,
-                      .caption = QStringLiteral("Fastfinger"),
-                      .colour = QColor(0xFF, 0xC0, 0xC0),
+                      .colour = screenColour,
                       .backgroundHeightTw = 9999,
                       .startRelayMs = 50,
                       .menuReturnMs = 20},
@@ -58,7 +56,7 @@ Snap::Snap(App& app)
     const int wordLefts[] = {1200, 7320, 4320};
     for (int i = 0; i < 3; ++i) {
         QWidget* box =
-            makePanel(Background, {boxLefts[i], 1680, pictureFrameWidth, pictureFrameHeight}, QColor(0xFF, 0xC0, 0xC0));
+            makePanel(Background, {boxLefts[i], 1680, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
         box->setFocusPolicy(Qt::StrongFocus);
         PictureBox.slot(i) = box;
         Image1.slot(i) = makeLabel(box, {}, {0, 0, 0, 0});
@@ -80,8 +78,8 @@ Snap::Snap(App& app)
     ScoreBox.slot(0) = makeBorderedLabel(Background, {4680, 5880, 735, 495}, scoreFont);
     ScoreBox.slot(1) = makeBorderedLabel(Background, {11880, 5880, 735, 495}, scoreFont);
 
-    Command10 = makeButton(Background, QStringLiteral("Ferma"), {6150, 8880, 1875, 615}, QColor(0x00, 0xC0, 0xC0),
-                           {.points = 14.25});
+    Command10 =
+        makeButton(Background, QStringLiteral("Ferma"), {6150, 8880, 1875, 615}, ui::buttonColour, {.points = 14.25});
     Command10->setToolTip(QStringLiteral(" Pause "));
     Command10->hide();
     connect(Command10, &QPushButton::clicked, this, &Snap::pauseOrContinue);
@@ -97,7 +95,7 @@ Snap::Snap(App& app)
         playWord(this->app(), rightWord);
     });
 
-    setReactionInterval(reactionInterval(app.state.speedInterval, app.state.difficulty));
+    setReactionInterval(fastfinger::reactionInterval(app.state.speedInterval, app.state.difficulty));
     PlayA->clear();
     PlayB->clear();
 }
@@ -188,20 +186,7 @@ void Snap::start()
 
 void Snap::showWord(int side, int word)
 {
-    const AppState& state = app().state;
-    const QString& text = state.capitalLetters ? state.wordsUpper[word] : state.words[word];
-    QLabel* label = WordBox[side];
-    QFont font = label->font();
-    font.setPointSize(wordFontSize(text.size(), state.capitalLetters));
-    label->setFont(font);
-    label->setText(text);
-
-    QLabel* picture = Image1[side];
-    loadPicture(picture, wordPicturePath(state, word), true);
-    const QRect r = twips::rect(picture);
-    const int left = r.width() < pictureFrameWidth ? (pictureFrameWidth - r.width()) / 2 : r.x();
-    const int top = r.height() < pictureFrameHeight ? (pictureFrameHeight - r.height()) / 2 : r.y();
-    twips::move(picture, left, top);
+    showWordAndPicture(app().state, word, WordBox[side], Image1[side]);
 }
 
 void Snap::pictureTick()
@@ -273,9 +258,9 @@ void Snap::keyPressed(int code)
         return;
     }
     WinPoints& winPoints = app().form<WinPoints>();
-    const QPoint at = onScreen(5160, 6840);
-    twips::move(&winPoints, at.x(), at.y());
+    placeOnBackground(winPoints, 5160, 6840);
     winPoints.showModal();
+    startNextRound();
     Background->setFocus();
 }
 
@@ -298,35 +283,19 @@ void Snap::judgePress()
     if (gameGoesOn && state.soundEffects)
         app().sound.playEffect(verdict.right ? QStringLiteral("dingdong.wav") : QStringLiteral("error.wav"));
 
-    winPoints.Label2->setText(roundWinner + QStringLiteral(" ha vinto!"));
+    announceWinner(winPoints.Label2, roundWinner);
     autoSizeLabel(winPoints.Label2);
-    winPoints.Label2->setToolTip(roundWinner == computerName
-                                     ? QStringLiteral(" The computer wins! ")
-                                     : QLatin1Char(' ') + roundWinner + QStringLiteral(" wins! "));
     // The winner's line in the winner's colour, as in the other games.
-    if (state.scoreA == fastfinger::allPoints) {
-        winGame.Label2->setText(state.playerNameA + QStringLiteral(" ha vinto!"));
-        winGame.Label2->setToolTip(QLatin1Char(' ') + state.playerNameA + QStringLiteral(" wins! "));
-        setTextColour(winGame.Label2, QColor(0x00, 0x00, 0xFF));
-    } else if (state.scoreB == fastfinger::allPoints) {
-        winGame.Label2->setText(state.playerNameB + QStringLiteral(" ha vinto!"));
-        winGame.Label2->setToolTip(state.twoPlayers ? QLatin1Char(' ') + state.playerNameB + QStringLiteral(" wins! ")
-                                                    : QStringLiteral(" The computer wins! "));
-        setTextColour(winGame.Label2, QColor(0xFF, 0x00, 0x00));
-    }
-}
-
-QPoint Snap::onScreen(int left, int top) const
-{
-    const QPoint origin = Background->mapToGlobal(QPoint(0, 0));
-    return {origin.x() * twips::perPixel + left, origin.y() * twips::perPixel + top};
+    if (state.scoreA == fastfinger::allPoints)
+        announceWinner(winGame.Label2, state.playerNameA, 1);
+    else if (state.scoreB == fastfinger::allPoints)
+        announceWinner(winGame.Label2, state.playerNameB, 2);
 }
 
 void Snap::showWinGame(int top)
 {
     WinGame& winGame = app().form<WinGame>();
-    const QPoint at = onScreen(5160, top);
-    twips::move(&winGame, at.x(), at.y());
+    placeOnBackground(winGame, 5160, top);
     winGame.showModal();
 }
 
@@ -361,6 +330,13 @@ void Snap::setReactionInterval(int ms)
 {
     computerReaction = ms;
     Timer4.setInterval(ms);
+}
+
+void Snap::optionsChanged()
+{
+    const AppState& state = app().state;
+    Timer1.setInterval(state.speedInterval);
+    setReactionInterval(fastfinger::reactionInterval(state.speedInterval, state.difficulty));
 }
 
 void Snap::afterOptions()

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "dialogs/fastfinger_link.h"
 #include "games/frame/topic_game_frame.h"
-#include "shell/controls.h"
+#include "toolkit/controls.h"
 
 // The Fastfinger screen: two pictures change in turn; when they match, the first player to
 // press their key wins the pot.
-class Snap : public TopicGameFrame, public FastfingerLink {
+class Snap : public TopicGameFrame {
     Q_OBJECT
 public:
     explicit Snap(App& app);
@@ -39,19 +38,21 @@ public:
     void stopGame() override;
     void pictureTick();
     void keyPressed(int code);
-    // What the dialogs do to this screen
-    void setPictureInterval(int ms) override { Timer1.setInterval(ms); }
-    void setReactionInterval(int ms) override;
-    void showPlayers() override;
-    void startNextRound() override;
+    void setReactionInterval(int ms);
+    // The name labels show the players with their keys; each score box sits 120 twips right
+    // of its name label.
+    void showPlayers();
+    // After the points pop-up: the left side changes next, 100 ms later, on empty sides.
+    void startNextRound();
+    // The picture and reaction timers take the new speed and level, whether on or off.
+    void optionsChanged() override;
 
     int previewKeyPress(int code) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
-    bool needsKeys() const override { return true; }
+    void playersChanged() override { showPlayers(); }
     void afterPlayerSetup() override { Command1->setFocus(); }
     void afterTopicChange() override { Command1->setFocus(); }
     void afterOptions() override;
@@ -66,5 +67,4 @@ private:
     void judgePress();
     void clearSides();
     void showWinGame(int top);
-    QPoint onScreen(int left, int top) const;
 };

@@ -1,11 +1,16 @@
 #include "game_screen_base.h"
 
-#include "shell/controls.h"
-#include "shell/menu_form.h"
+#include "dialogs/options.h"
+#include "shell/game_catalogue.h"
+#include "shell/help_form.h"
+#include "shell/menu_return.h"
 #include "shell/screen_geometry.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 GameScreenBase::GameScreenBase(App& app, const Setup& setup)
-    : Form(app, Kind::Screen, setup.caption, screen::widthTw, screen::heightTw, setup.colour),
+    : AppForm(app, Kind::Screen, QString::fromUtf8(gameInfo(setup.game).title), screen::widthTw, screen::heightTw,
+              setup.colour),
       startRelay(app.clock, setup.startRelayMs),
       Timer3(app.clock, setup.menuReturnMs),
       game_(setup.game)
@@ -22,21 +27,35 @@ void GameScreenBase::returnToMenu()
 {
     beforeReturnToMenu();
     AppState& state = app().state;
-    MenuForm& menu = app().form<MenuForm>();
-    menu.setMaximised(isMaximised());
     state.currentGame = 0;
-    if (drawsItsOwnTopics()) {
+    if (!gameInfo(game_).topicGame) {
+        // A topic drawn at random must not pass for the user's choice in the next topic game.
         state.words[0].clear();
         state.lastTopicIndex = -1;
     }
-    menu.restartMusicIfOn();
-    menu.show();
-    hide();
+    showMenuInsteadOf(app(), *this, true);
+}
+
+void GameScreenBase::openOptions()
+{
+    if (app().form<Options>().ask())
+        app().optionsChanged();
+}
+
+void GameScreenBase::openNotes()
+{
+    app().form<HelpForm>().open();
+}
+
+void GameScreenBase::placeOnBackground(QWidget& popup, int left, int top) const
+{
+    const QPoint origin = Background->mapToGlobal(QPoint(0, 0));
+    twips::move(&popup, origin.x() * twips::perPixel + left, origin.y() * twips::perPixel + top);
 }
 
 void GameScreenBase::resizeEvent(QResizeEvent* event)
 {
-    Form::resizeEvent(event);
+    AppForm::resizeEvent(event);
     screen::recentreBackground(*this, *Background);
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "shell/app.h"
-#include "shell/clock.h"
-#include "shell/form.h"
+#include "shell/app_form.h"
+#include "toolkit/clock.h"
 
 // A full-size game screen: its window geometry, the panel `Background` holding every control,
 // the return to the menu and the end of the program when its window is closed.
-class GameScreenBase : public Form, public GameScreen {
+class GameScreenBase : public AppForm, public GameScreen {
     Q_OBJECT
 public:
     struct Setup {
-        int game;  // 1..7
-        QString caption;
+        int game;  // 1..7; the caption is the game's title
         QColor colour;
         int backgroundHeightTw;
         int startRelayMs;
@@ -22,7 +20,6 @@ public:
 
     Form& form() override { return *this; }
     Timer& startRelayTimer() override { return startRelay; }
-    Timer& menuReturnTimer() override { return Timer3; }
 
     // Back to the main menu, which takes this screen's window state and restarts its music.
     void returnToMenu();
@@ -34,9 +31,13 @@ public:
 protected:
     // What a screen tidies before it goes back to the menu.
     virtual void beforeReturnToMenu() {}
-    // The one-player games draw their own topics; the next topic game must not take one of
-    // theirs for the user's choice.
-    virtual bool drawsItsOwnTopics() const { return false; }
+
+    // The options dialog; on "OK" every screen built so far hears of the new options.
+    void openOptions();
+    // The help, on this game's page.
+    void openNotes();
+    // Puts a pop-up at (left, top) twips of `Background`, wherever the window is.
+    void placeOnBackground(QWidget& popup, int left, int top) const;
 
     void resizeEvent(QResizeEvent* event) override;
     void unload() override;

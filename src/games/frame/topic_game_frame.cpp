@@ -3,22 +3,17 @@
 #include "word_media.h"
 
 #include "dialogs/get_names.h"
-#include "dialogs/options.h"
-#include "shell/controls.h"
-#include "shell/help_form.h"
-#include "shell/menu_form.h"
-#include "shell/pictures.h"
-#include "shell/twips.h"
+#include "shell/game_catalogue.h"
+#include "shell/menu_return.h"
+#include "shell/ui.h"
+#include "toolkit/controls.h"
 #include "vocabulary/get_words.h"
 
 namespace {
 
-const QColor buttonColour(0x00, 0xC0, 0xC0);
 constexpr int commonButtonWidth = 2775;
 constexpr int gameButtonWidth = 1875;
 constexpr int buttonHeight = 615;
-constexpr int reviewFrameWidth = 3780;
-constexpr int reviewFrameHeight = 2730;
 
 }  // namespace
 
@@ -27,8 +22,8 @@ TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& place
 {
     const FontSpec font{.points = 14.25};
     auto button = [&](const char* caption, const char* tip, QPoint at, int width) {
-        QPushButton* b =
-            makeButton(Background, QString::fromUtf8(caption), {at, QSize(width, buttonHeight)}, buttonColour, font);
+        QPushButton* b = makeButton(Background, QString::fromUtf8(caption), {at, QSize(width, buttonHeight)},
+                                    ui::buttonColour, font);
         b->setToolTip(QString::fromUtf8(tip));
         b->hide();
         return b;
@@ -87,35 +82,26 @@ bool TopicGameFrame::playersReady() const
 {
     const AppState& s = app().state;
     const bool names = !s.playerNameA.isEmpty() && !s.playerNameB.isEmpty();
-    return needsKeys() ? names && s.playerKeyA != 0 && s.playerKeyB != 0 : names;
+    return gameInfo(game_).needsKeys ? names && s.playerKeyA != 0 && s.playerKeyB != 0 : names;
 }
 
 void TopicGameFrame::openPlayerSetup()
 {
-    GetNames& setup = app().form<GetNames>();
-    setup.Timer2.start();
-    setup.showModal();
+    switch (app().form<GetNames>().ask()) {
+        case GetNames::Result::Confirmed:
+            playersChanged();
+            break;
+        case GetNames::Result::CancelledKeepingPlayers:
+            break;
+        case GetNames::Result::CancelledWithoutPlayers:
+            Timer3.start();
+            break;
+    }
 }
 
 void TopicGameFrame::openTopicChooser()
 {
-    GetWords& chooser = app().form<GetWords>();
-    chooser.Timer1.start();
-    chooser.showModal();
-}
-
-void TopicGameFrame::openOptions()
-{
-    Options& options = app().form<Options>();
-    options.Timer1.start();
-    options.showModal();
-}
-
-void TopicGameFrame::openNotes()
-{
-    HelpForm& help = app().form<HelpForm>();
-    help.Timer1.start();
-    help.showModal();
+    app().form<GetWords>().open();
 }
 
 void TopicGameFrame::startUpSequence()
@@ -135,11 +121,9 @@ void TopicGameFrame::startUpSequence()
         openTopicChooser();
 
     if (state.topicCancelled) {
-        MenuForm& menu = app().form<MenuForm>();
-        menu.restartMusicIfOn();
-        menu.show();
-        hide();
-        if (!idlesAfterCancelledTopic())
+        // The screen goes, but `currentGame` stays, so the menu's help opens on this game.
+        showMenuInsteadOf(app(), *this, false);
+        if (!gameInfo(game_).idlesAfterCancelledTopic)
             return;
     } else if (state.words[0].isEmpty()) {
         returnToMenu();  // a user file that could not be loaded
@@ -173,24 +157,7 @@ void TopicGameFrame::showNextWord()
     AppState& state = app().state;
     const int w = ++wordIndex;
 
-    const QString& word = state.capitalLetters ? state.wordsUpper[w] : state.words[w];
-    QFont font = reviewWord_->font();
-    font.setPointSize(wordFontSize(word.size(), state.capitalLetters));
-    reviewWord_->setFont(font);
-    reviewWord_->setText(word);
-
-    state.lastFilePath = wordPicturePath(state, w);
-    loadPicture(reviewPicture_, state.lastFilePath, true);
-    // Centre a smaller picture in its frame; a larger one keeps its last place.
-    const QRect r = twips::rect(reviewPicture_);
-    int left = r.x();
-    int top = r.y();
-    if (r.width() < reviewFrameWidth)
-        left = reviewOrigin_.x() + (reviewFrameWidth - r.width()) / 2;
-    if (r.height() < reviewFrameHeight)
-        top = reviewOrigin_.y() + (reviewFrameHeight - r.height()) / 2;
-    twips::move(reviewPicture_, left, top);
-
+    state.lastFilePath = showWordAndPicture(state, w, reviewWord_, reviewPicture_, reviewOrigin_);
     playWord(app(), w);
     againButton->show();
 

@@ -50,6 +50,10 @@ public:
     virtual void stopGame() = 0;
     void showNextWord();
 
+    // The review's word label and picture.
+    QLabel* reviewWord() const { return reviewWord_; }
+    QLabel* reviewPicture() const { return reviewPicture_; }
+
 protected:
     // The review's word label and its picture, which sits in a 3780 x 2730 frame whose top
     // left corner is `frameOrigin` in the picture's parent.
@@ -58,12 +62,10 @@ protected:
     // Buttons shown in the idle state.
     void showIdleButtons(bool shown);
 
-    virtual bool needsKeys() const { return false; }
-    // Three in a Row and Guess What! go on to their idle state, hidden, after the topic
-    // chooser was cancelled during the start-up sequence.
-    virtual bool idlesAfterCancelledTopic() const { return false; }
     virtual void beforeTopicChoice() {}
     virtual void afterTopicSettled() {}
+    // The player setup's "OK" stored new players.
+    virtual void playersChanged() {}
     virtual void afterPlayerSetup() {}
     virtual void afterTopicChange() {}
     virtual void afterOptions() {}
@@ -71,10 +73,10 @@ protected:
     virtual void beforeReview() {}
     virtual void enterReview() = 0;
 
+    // The player setup; a Cancel that leaves no usable players takes the screen back to the
+    // menu through `Timer3`.
     void openPlayerSetup();
     void openTopicChooser();
-    void openOptions();
-    void openNotes();
 
 private:
     void startUpSequence();

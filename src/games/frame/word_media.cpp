@@ -1,7 +1,11 @@
 #include "word_media.h"
 
 #include "shell/app.h"
+#include "toolkit/pictures.h"
+#include "toolkit/twips.h"
 #include "vocabulary/topic_loader.h"
+
+#include <QLabel>
 
 QString wordPicturePath(const AppState& state, int w)
 {
@@ -32,4 +36,23 @@ int wordFontSize(int length, bool capitals)
     if (capitals)
         return length <= 15 ? 22 : length <= 20 ? 20 : 16;
     return length <= 18 ? 22 : length <= 22 ? 20 : 18;
+}
+
+QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin)
+{
+    const QString& word = state.capitalLetters ? state.wordsUpper[w] : state.words[w];
+    QFont font = label->font();
+    font.setPointSize(wordFontSize(word.size(), state.capitalLetters));
+    label->setFont(font);
+    label->setText(word);
+
+    const QString path = wordPicturePath(state, w);
+    loadPicture(picture, path, true);
+    const QRect r = twips::rect(picture);
+    const int left =
+        r.width() < wordPictureFrameWidth ? frameOrigin.x() + (wordPictureFrameWidth - r.width()) / 2 : r.x();
+    const int top =
+        r.height() < wordPictureFrameHeight ? frameOrigin.y() + (wordPictureFrameHeight - r.height()) / 2 : r.y();
+    twips::move(picture, left, top);
+    return path;
 }

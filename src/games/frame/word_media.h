@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class App;
+class QLabel;
 struct AppState;
 
 // Where the picture and the pronunciation of word w of the loaded topic lie: beside the
@@ -19,3 +21,13 @@ void playLastWordAgain(App& app);
 
 // The point size of a word label for a word of that many characters.
 int wordFontSize(int length, bool capitals);
+
+// The frame a word's picture is centred in, in twips.
+constexpr int wordPictureFrameWidth = 3780;
+constexpr int wordPictureFrameHeight = 2730;
+
+// Shows word w of the loaded topic in `label`, in capitals if the options say so and at the
+// size its length calls for, and its picture in `picture` at the picture's own size, centred
+// in the frame whose top left corner is `frameOrigin` in the picture's parent; a picture as
+// wide or as high as the frame keeps that coordinate. Returns the picture's path.
+QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin = {});

@@ -1,6 +1,7 @@
 #include "form.h"
 
-#include "app.h"
+#include "clock.h"
+#include "services.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -8,8 +9,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-Form::Form(App& app, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
-    : QWidget(nullptr), app_(app), kind_(kind)
+Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
+    : QWidget(nullptr), modal_(modal), kind_(kind)
 {
     setWindowTitle(caption);
     if (kind == Kind::Dialog) {
@@ -33,8 +34,14 @@ void Form::showModal()
 {
     setWindowModality(Qt::ApplicationModal);
     show();
-    app_.modal.runUntilHidden(*this);
+    modal_.runUntilHidden(*this);
     setWindowModality(Qt::NonModal);
+}
+
+void Form::showModalAfter(Timer& prepare)
+{
+    prepare.start();
+    showModal();
 }
 
 bool Form::isMaximised() const

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-class App;
+class ModalRunner;
+class Timer;
 
 // A screen or dialog. It is built once, when the program first needs it, and afterwards only
 // shown and hidden, so its controls and fields keep their state for the whole run.
@@ -16,13 +17,13 @@ public:
     };
     enum class Pointer { Normal, Hourglass, Hand };
 
-    Form(App& app, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
-
-    App& app() const { return app_; }
+    Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
 
     // Shows the window modally and returns once it has hidden itself; the timers of all
     // windows keep ticking meanwhile.
     void showModal();
+    // How dialogs open: their own short timer fills them in once they are up.
+    void showModalAfter(Timer& prepare);
 
     bool isMaximised() const;
     void setMaximised(bool maximised);
@@ -46,6 +47,6 @@ protected:
     virtual void enterPressed() {}
 
 private:
-    App& app_;
+    ModalRunner& modal_;
     Kind kind_;
 };

@@ -1,9 +1,11 @@
 #include "test_platform.h"
 
-#include "shell/controls.h"
-#include "shell/form.h"
-#include "shell/pictures.h"
-#include "shell/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/key_preview.h"
+#include "toolkit/letter_keyboard.h"
+#include "toolkit/pictures.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +13,17 @@
 
 namespace {
 
+// What the toolkit runs on in a test: virtual time, scripted modal windows and key preview.
+struct ToolkitRig {
+    VirtualClock clock;
+    ScriptedModalRunner modal{clock};
+    KeyPreview keyPreview;
+};
+
 // A dialog that hides itself when its button is clicked, and turns 'a' into 'b'.
 class ProbeDialog : public Form {
 public:
-    explicit ProbeDialog(App& app) : Form(app, Kind::Dialog, QStringLiteral("Probe"), 3000, 2000, Qt::white)
+    explicit ProbeDialog(ModalRunner& modal) : Form(modal, Kind::Dialog, QStringLiteral("Probe"), 3000, 2000, Qt::white)
     {
         ok = makeButton(this, QStringLiteral("OK"), {100, 100, 1000, 400}, Qt::cyan);
         edit = new QLineEdit(this);
@@ -123,8 +132,8 @@ private slots:
 
     void modalShowReturnsWhenTheWindowHidesWhileOtherTimersTick()
     {
-        TestApp t;
-        ProbeDialog dialog(t.app);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
         int ticks = 0;
         Timer other(t.clock, 100, [&] { ++ticks; });
         other.start();
@@ -137,8 +146,8 @@ private slots:
 
     void timeNeverRunsBackAfterAModalWindowLetMoreTimePass()
     {
-        TestApp t;
-        ProbeDialog dialog(t.app);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
         Timer opener(t.clock, 100);
         opener.setOnTick([&] {
             opener.stop();
@@ -152,8 +161,8 @@ private slots:
 
     void modalWindowWithoutScriptedActionFailsInsteadOfHanging()
     {
-        TestApp t;
-        ProbeDialog dialog(t.app);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
         QStringList stuck;
         t.modal.onStuck = [&](const QString& title) { stuck << title; };
         dialog.showModal();
@@ -163,8 +172,8 @@ private slots:
 
     void keyPreviewChangesAndSwallowsCharacters()
     {
-        TestApp t;
-        ProbeDialog dialog(t.app);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         dialog.edit->setFocus();
@@ -238,24 +247,62 @@ private slots:
         QVERIFY(label.pixmap().isNull());
     }
 
-    void programFolderGetsOneTrailingSlash_data()
+    void dialogOpenedAfterItsTimerIsFilledInOnceItIsUp()
     {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("app");
-        QTest::newRow("plain") << "/opt/rz"
-                               << "/opt/rz/";
-        QTest::newRow("root") << "/"
-                              << "/";
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
+        bool visibleWhenFilled = false;
+        Timer prepare(t.clock, 20);
+        prepare.setOnTick([&] {
+            prepare.stop();
+            visibleWhenFilled = dialog.isVisible();
+        });
+        t.modal.then([&] { dialog.ok->click(); }, 100);
+        dialog.showModalAfter(prepare);
+        QVERIFY(visibleWhenFilled);
+        QVERIFY(!prepare.enabled());
     }
-    void programFolderGetsOneTrailingSlash()
+
+    void letterKeyboardLaysOutItsKeysAndTypesWithoutTakingTheFocus()
     {
-        QFETCH(QString, folder);
-        QFETCH(QString, app);
-        AppState s;
-        s.setFolders(folder);
-        QCOMPARE(s.appFolder, app);
-        QCOMPARE(s.soundsFolder, app + "Sounds/");
-        QCOMPARE(s.picturesFolder, app + "Pictures/");
+        QWidget window;
+        const int topRow[] = {0, 600};
+        LetterKeyboard keys(&window, {120, 2640, 8000, 1050}, Qt::white,
+                            {.keyColour = QColor(0x80, 0x80, 0xFF), .font = {}}, 'a', topRow);
+        keys.addKey('-', QStringLiteral("-"), QStringLiteral("hyphen"), {7605, 525, 585, 525}, {});
+        QList<int> typed;
+        keys.onKey = [&](int index) { typed << index; };
+
+        QCOMPARE(twips::rect(keys.keys['a']), QRect(0, 0, 585, 525));
+        QCOMPARE(twips::rect(keys.keys['b']), QRect(600, 0, 585, 525));
+        QCOMPARE(twips::rect(keys.keys['c']), QRect(1170, 0, 585, 525));  // past the given lefts: steps of a key
+        QCOMPARE(twips::rect(keys.keys['n']), QRect(0, 525, 585, 525));
+        QCOMPARE(twips::rect(keys.keys['z']), QRect(7020, 525, 585, 525));
+        QCOMPARE(backColour(keys.keys['-']), QColor(0x80, 0x80, 0xFF));
+        for (auto& [index, key] : keys.keys)
+            QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+
+        keys.keys['q']->click();
+        keys.keys['-']->click();
+        QCOMPARE(typed, QList<int>({'q', '-'}));
+
+        QCOMPARE(keys.keys['m']->text(), QStringLiteral("m"));
+        keys.setCapitals(true);
+        QCOMPARE(keys.keys['m']->text(), QStringLiteral("M"));
+        QCOMPARE(keys.keys['-']->text(), QStringLiteral("-"));
+        keys.setCapitals(false);
+        QCOMPARE(keys.keys['z']->text(), QStringLiteral("z"));
+    }
+
+    void letterKeyboardCanBeIndexedByCapitals()
+    {
+        QWidget window;
+        LetterKeyboard keys(&window, {0, 0, 7605, 1050}, Qt::white, {.keyColour = Qt::blue, .font = {}}, 'A');
+        QVERIFY(keys.keys.contains('A') && keys.keys.contains('Z') && !keys.keys.contains('a'));
+        QCOMPARE(twips::rect(keys.keys['N']), QRect(0, 525, 585, 525));
+        QCOMPARE(keys.keys['A']->text(), QStringLiteral("a"));
+        keys.setCapitals(true);
+        QCOMPARE(keys.keys['Z']->text(), QStringLiteral("Z"));
     }
 };
 

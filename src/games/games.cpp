@@ -1,0 +1,9 @@
+#include "games.h"
+
+#include "fastfinger/snap.h"
+#include "shell/game_catalogue.h"
+
+void registerGames(App& app)
+{
+    app.registerGame(Game::Fastfinger, [](App& a) { return std::make_unique<Snap>(a); });
+}

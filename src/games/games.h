@@ -1,0 +1,6 @@
+#pragma once
+
+class App;
+
+// Registers every game's screen with the program.
+void registerGames(App& app);

@@ -348,6 +348,41 @@ private slots:
         QVERIFY(!g.s->Timer4.enabled());
     }
 
+    void continueIntoAFullPotEndsTheGameForGood()
+    {
+        FastfingerGame g;
+        g.start(0);
+        // nobody presses: fifty picture changes put every point into the pot
+        g.t.clock.advance(49 * 1500);
+        QCOMPARE(g.state().pot, 50);
+        g.s->Command10->click();  // "Ferma"
+        QString headline;
+        g.okAfterGame(&headline);
+        g.s->Command10->click();  // "Continua": its picture change finds the pot full
+        QCOMPARE(headline, QStringLiteral("Nessuno ha vinto !"));
+
+        // the game stays over: idle, still, silent and deaf to the keys
+        g.t.sound.played.clear();
+        g.t.clock.advance(10000);
+        QVERIFY(g.s->Command1->isVisible());
+        QVERIFY(!g.s->Command10->isVisible());
+        QVERIFY(g.s->WordBox[0]->text().isEmpty());
+        QVERIFY(g.s->WordBox[1]->text().isEmpty());
+        QCOMPARE(g.s->Played->text(), QStringLiteral("0"));
+        QCOMPARE(g.s->ScoreBox[0]->text(), QStringLiteral("25"));
+        QCOMPARE(g.s->ScoreBox[1]->text(), QStringLiteral("25"));
+        QVERIFY(g.t.sound.played.isEmpty());
+        g.press('A');
+        QCOMPARE(g.t.modal.opened.size(), 1);
+
+        // nor does it go on behind the menu
+        g.state().musicOn = false;
+        g.s->Command8->click();
+        g.t.clock.advance(10000);
+        QVERIFY(g.t.sound.played.isEmpty());
+        QCOMPARE(g.state().scoreA + g.state().scoreB, 50);
+    }
+
     void stopReturnsToIdleWithFreshScores()
     {
         FastfingerGame g;

@@ -180,8 +180,8 @@ void Snap::start()
     Command10->show();
     Command11->hide();
     PictureBox[0]->setFocus();
-    pictureTick();
-    Timer1.start();
+    if (pictureTick())
+        Timer1.start();
 }
 
 void Snap::showWord(int side, int word)
@@ -189,7 +189,7 @@ void Snap::showWord(int side, int word)
     showWordAndPicture(app().state, word, WordBox[side], Image1[side]);
 }
 
-void Snap::pictureTick()
+bool Snap::pictureTick()
 {
     AppState& state = app().state;
     Timer1.setInterval(state.speedInterval);
@@ -208,7 +208,7 @@ void Snap::pictureTick()
             app().sound.playEffect(QStringLiteral("complete.wav"));
         showWinGame(6060);
         stopGame();
-        return;
+        return false;
     }
 
     const int side = rightSideNext ? 1 : 0;
@@ -223,6 +223,7 @@ void Snap::pictureTick()
         Timer4.start();
     showScores();
     rightSideNext = !rightSideNext;
+    return true;
 }
 
 int Snap::previewKeyPress(int code)
@@ -320,7 +321,8 @@ void Snap::pauseOrContinue()
     }
     Command10->setText(QStringLiteral("Ferma"));
     Command10->setToolTip(QStringLiteral(" Pause "));
-    pictureTick();
+    if (!pictureTick())
+        return;  // the pot was full: that change ended the game
     Timer1.start();
     keyArmed = true;
     PictureBox[0]->setFocus();

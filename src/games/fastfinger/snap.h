@@ -36,7 +36,9 @@ public:
     int computerReaction = 0;
 
     void stopGame() override;
-    void pictureTick();
+    // One picture change; false when it found the pot full and ended the game, which the
+    // caller must then leave ended.
+    bool pictureTick();
     void keyPressed(int code);
     void setReactionInterval(int ms);
     // The name labels show the players with their keys; each score box sits 120 twips right

@@ -76,8 +76,11 @@ void MenuForm::timer1Tick()
 {
     Timer1.stop();
     app().state.musicOn = true;
-    MusicTimer.setInterval(500);
-    MusicTimer.start();
+    // A game chosen this early has the screen; the music waits for the return to the menu.
+    if (isVisible()) {
+        MusicTimer.setInterval(500);
+        MusicTimer.start();
+    }
     Timer2.start();
 }
 
@@ -114,11 +117,14 @@ void MenuForm::selectGame(int index)
     AppState& state = app().state;
     app().sound.silence();
     MusicTimer.stop();
+    const int previousGame = state.currentGame;
     state.currentGame = index + 1;
 
     GameScreen* game = app().gameScreen(index + 1);
     if (!game) {
-        // This game's screen is still being written: say so and stay on the menu.
+        // This game's screen is still being written: say so and stay on the menu, whose help
+        // keeps the page it had.
+        state.currentGame = previousGame;
         app().messages.show(this, QStringLiteral("Questo gioco non è ancora pronto."), QStringLiteral("Rerozivevo"));
         restartMusicIfOn();
         return;

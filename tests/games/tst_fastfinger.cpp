@@ -80,6 +80,42 @@ struct FastfingerGame {
 class FastfingerTest : public QObject {
     Q_OBJECT
 private slots:
+    void theMenuMusicStopsForTheGameAndComesBackWithIlMenu_data()
+    {
+        QTest::addColumn<int>("chosenAfterMs");
+        QTest::addColumn<bool>("switchedOff");
+        QTest::addColumn<bool>("musicBack");
+        QTest::newRow("music playing") << 2000 << false << true;
+        QTest::newRow("music switched off") << 2000 << true << false;
+        QTest::newRow("chosen before the music began") << 100 << false << true;
+    }
+    void theMenuMusicStopsForTheGameAndComesBackWithIlMenu()
+    {
+        QFETCH(int, chosenAfterMs);
+        QFETCH(bool, switchedOff);
+        QFETCH(bool, musicBack);
+        GameTestApp t;
+        startReadyToPlay(t);
+        MenuForm& menu = t.app.form<MenuForm>();
+        t.clock.advance(chosenAfterMs);
+        if (switchedOff)
+            menu.Command9->click();
+        openGameFromMenu(t, Game::Fastfinger);
+        Snap& s = static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
+        t.sound.played.clear();
+        t.clock.advance(60000);
+        QVERIFY(!t.soundsPlayed().contains(QStringLiteral("Music.wav")));
+
+        s.Command8->click();
+        QVERIFY(menu.isVisible());
+        t.clock.advance(19);
+        QVERIFY(!t.soundsPlayed().contains(QStringLiteral("Music.wav")));
+        t.clock.advance(1);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), musicBack ? 1 : 0);
+        t.clock.advance(52200);
+        QCOMPARE(t.soundsPlayed().count(QStringLiteral("Music.wav")), musicBack ? 2 : 0);
+    }
+
     void startShowsTheLeftPictureAtOnceAndTheRightOneAfterTheInterval()
     {
         FastfingerGame g;

@@ -146,9 +146,9 @@ private slots:
         t.sound.played.clear();
 
         menu.SelectGame[game - 1]->click();
-        QCOMPARE(t.state().currentGame, game);
         QCOMPARE(t.soundsPlayed(), QStringList{"Blank.wav"});
         if (registered) {
+            QCOMPARE(t.state().currentGame, game);
             FakeGameScreen* screen = built[game];
             QVERIFY(screen && screen->isVisible());
             QVERIFY(screen->relay.enabled());
@@ -165,6 +165,16 @@ private slots:
             QVERIFY(menu.isVisible());
             t.clock.advance(20);  // the music comes back
             QCOMPARE(t.soundsPlayed().last(), QStringLiteral("Music.wav"));
+            // no game was opened, so the menu's help still opens on the general page
+            QCOMPARE(t.state().currentGame, 0);
+            HelpForm& help = t.app.form<HelpForm>();
+            int page = -1;
+            t.modal.then([&] {
+                page = help.helpPage;
+                help.ComClose->click();
+            });
+            menu.Command4->click();
+            QCOMPARE(page, 0);
         }
     }
 

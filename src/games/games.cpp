@@ -1,9 +1,11 @@
 #include "games.h"
 
 #include "fastfinger/snap.h"
+#include "matchmaker/memory.h"
 #include "shell/game_catalogue.h"
 
 void registerGames(App& app)
 {
     app.registerGame(Game::Fastfinger, [](App& a) { return std::make_unique<Snap>(a); });
+    app.registerGame(Game::Matchmaker, [](App& a) { return std::make_unique<Memory>(a); });
 }

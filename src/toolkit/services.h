@@ -24,6 +24,14 @@ public:
     virtual double next() = 0;
     // Seeds the generator from the clock.
     virtual void reseed() = 0;
+
+    // A whole number 0..n-1, each equally likely: the whole part of n times a fraction (kept
+    // below n should a source ever break its [0, 1) promise).
+    int below(int n)
+    {
+        const int drawn = static_cast<int>(n * next());
+        return drawn < n ? drawn : n - 1;
+    }
 };
 
 class Beeper {

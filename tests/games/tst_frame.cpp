@@ -43,11 +43,17 @@ TopicGameFrame& frame(TestApp& t, int game)
     return static_cast<TopicGameFrame&>(t.app.gameScreen(game)->form());
 }
 
+// The topic games whose screens exist so far.
+bool writtenSoFar(int game)
+{
+    return game == Game::Fastfinger || game == Game::Matchmaker;
+}
+
 // Every frame test runs once per topic game.
 void addTopicGameRows()
 {
     for (const GameInfo& game : gameCatalogue())
-        if (game.topicGame && game.number == Game::Fastfinger)  // the topic games written so far
+        if (game.topicGame && writtenSoFar(game.number))
             QTest::newRow(game.title) << game.number;
 }
 
@@ -227,7 +233,7 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("atStartUp");
         for (const GameInfo& game : gameCatalogue()) {
-            if (!game.topicGame || game.number != Game::Fastfinger)
+            if (!game.topicGame || !writtenSoFar(game.number))
                 continue;
             QTest::addRow("%s, during the start-up", game.title) << game.number << true;
             QTest::addRow("%s, after Cambia le parole", game.title) << game.number << false;
@@ -273,6 +279,8 @@ private slots:
         QTest::addColumn<QString>("nextTip");
         QTest::addColumn<QString>("finishTip");
         QTest::newRow("Fastfinger") << int(Game::Fastfinger) << "Next"
+                                    << "Finish";
+        QTest::newRow("Matchmaker") << int(Game::Matchmaker) << "Next"
                                     << "Finish";
     }
     void reviewShowsTheNineWordsAndEndsInTheIdleState()

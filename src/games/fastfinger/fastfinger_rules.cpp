@@ -28,7 +28,7 @@ int pickWord(RandomSource& random, int current)
 {
     int word;
     do {
-        word = static_cast<int>(9 * random.next());
+        word = random.below(9);
     } while (word == current);
     return word;
 }

@@ -53,6 +53,12 @@ void GameScreenBase::placeOnBackground(QWidget& popup, int left, int top) const
     twips::move(&popup, origin.x() * twips::perPixel + left, origin.y() * twips::perPixel + top);
 }
 
+void GameScreenBase::placeTopOnBackground(QWidget& popup, int top) const
+{
+    const int backgroundTop = Background->mapToGlobal(QPoint(0, 0)).y() * twips::perPixel;
+    twips::move(&popup, twips::left(&popup), backgroundTop + top);
+}
+
 void GameScreenBase::resizeEvent(QResizeEvent* event)
 {
     AppForm::resizeEvent(event);

@@ -38,6 +38,8 @@ protected:
     void openNotes();
     // Puts a pop-up at (left, top) twips of `Background`, wherever the window is.
     void placeOnBackground(QWidget& popup, int left, int top) const;
+    // The same for its top only; it keeps its left edge.
+    void placeTopOnBackground(QWidget& popup, int top) const;
 
     void resizeEvent(QResizeEvent* event) override;
     void unload() override;

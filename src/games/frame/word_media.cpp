@@ -17,6 +17,13 @@ QString wordSoundPath(const AppState& state, int w)
     return state.userFileLoaded ? userSoundPath(state, state.soundNumber[w]) : topicSoundName(state, w);
 }
 
+void loadBoardPicture(QLabel* box, const AppState& state, int w)
+{
+    if (!state.userFileLoaded && loadPicture(box, topicAlternatePicturePath(state, w)))
+        return;
+    loadPicture(box, wordPicturePath(state, w));
+}
+
 void playWord(App& app, int w)
 {
     app.state.lastFilePath = wordSoundPath(app.state, w);

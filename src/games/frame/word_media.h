@@ -13,6 +13,10 @@ QString wordPicturePath(const AppState& state, int w);
 // For a built-in topic the name inside the sounds folder, for a user topic a full path.
 QString wordSoundPath(const AppState& state, int w);
 
+// Loads word w's picture for a board square into `box`, stretched over it: a built-in topic's
+// alternate picture where it can be read, otherwise the word's own picture.
+void loadBoardPicture(QLabel* box, const AppState& state, int w);
+
 // Plays the pronunciation of word w and remembers it in `lastFilePath`; it plays whatever
 // the sound-effects switch says.
 void playWord(App& app, int w);

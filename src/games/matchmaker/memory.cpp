@@ -1,0 +1,313 @@
+#include "memory.h"
+
+#include "dialogs/popups.h"
+#include "games/frame/announce.h"
+#include "games/frame/word_media.h"
+#include "shell/game_catalogue.h"
+#include "shell/ui.h"
+#include "toolkit/pictures.h"
+#include "toolkit/twips.h"
+
+#include <QEvent>
+#include <QFrame>
+
+using namespace matchmaker;
+
+namespace {
+
+const QColor screenColour(0xC0, 0xFF, 0xC0);
+
+const TopicGameFrame::Places places{
+    .changePlayers = {2340, 8400},
+    .changeWords = {5610, 8400},
+    .options = {8880, 8400},
+    .notes = {2340, 9240},
+    .seeWords = {5610, 9240},
+    .menu = {8880, 9240},
+    .start = {6090, 7200},
+    .stop = {6090, 8880},
+    .next = {6090, 6600},
+    .again = {6090, 7920},
+};
+
+// Four rows of boxes; the middle two leave the centre free for the review and the buttons.
+constexpr int boxWidth = 2775;
+constexpr int boxHeight = 2085;
+const QPoint boxPlaces[boxCount] = {
+    {0, 0},        {2760, 0},    {5520, 0},     {8280, 0},    {11040, 0},   {0, 2070},
+    {2760, 2070},  {8280, 2070}, {11040, 2070}, {0, 4140},    {2760, 4140}, {8280, 4140},
+    {11040, 4140}, {0, 6180},    {2760, 6180},  {5520, 6180}, {8280, 6180}, {11040, 6180},
+};
+constexpr int thirdRowTop = 4140;
+
+}  // namespace
+
+Memory::Memory(App& app)
+    : TopicGameFrame(app,
+                     {.game = Game::Matchmaker,
+                      .colour = screenColour,
+                      .backgroundHeightTw = 10305,
+                      .startRelayMs = 20,
+                      .menuReturnMs = 20},
+                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}),
+      Timer2(app.clock, 1700, [this] { judgePair(); }),
+      Timer4(app.clock, 500, [this] { computerMove(); }),
+      Timer5(app.clock, 1800,
+             [this] {
+                 Timer5.stop();
+                 openForTheComputer(computerSecond);
+             }),
+      Timer6(app.clock, 20, [this] { awardPair(); })
+{
+    Picture1 = makePanel(Background, {90, 0, 13815, 8445}, screenColour);
+    // The buttons in the middle of the board lie above it.
+    Picture1->lower();
+    for (int b = 0; b < boxCount; ++b) {
+        QLabel* box = makeLabel(Picture1, {}, {boxPlaces[b], QSize(boxWidth, boxHeight)});
+        box->setFrameShape(QFrame::Box);
+        box->installEventFilter(this);
+        PictureBox.slot(b) = box;
+        cover(b);
+    }
+
+    PictureBox1 = makePanel(Background, {5040, 2760, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
+    Image1 = makeLabel(PictureBox1, {}, {0, 0, 0, 0});
+    PictureBox1->hide();
+    WordBox1 = makeLabel(Background, {}, {4320, 5715, 5415, 675}, {.points = 21.75});
+    WordBox1->setFrameShape(QFrame::Box);
+    WordBox1->setAlignment(Qt::AlignCenter);
+    WordBox1->installEventFilter(this);
+    WordBox1->hide();
+    setReviewControls(WordBox1, Image1);
+
+    PlayerName = makeLabel(Background, QStringLiteral("Player: "), {120, 8400, 0, 0}, {.points = 14.25}, true);
+    PlayerName->clear();
+
+    Background->setFocusPolicy(Qt::StrongFocus);
+    connect(Command1, &QPushButton::clicked, this, &Memory::start);
+}
+
+bool Memory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == WordBox1) {
+            playLastWordAgain(app());
+            return true;
+        }
+        for (auto& [b, box] : PictureBox) {
+            if (watched == box) {
+                openBox(b);
+                return true;
+            }
+        }
+    }
+    return TopicGameFrame::eventFilter(watched, event);
+}
+
+QString Memory::playerName(int player) const
+{
+    return player == 1 ? app().state.playerNameA : app().state.playerNameB;
+}
+
+void Memory::cover(int box)
+{
+    loadPicture(PictureBox[box], app().state.picturesFolder + QStringLiteral("santa fe stucco.bmp"));
+}
+
+void Memory::stopGame()
+{
+    for (Timer* t : {&Timer2, &Timer3, &Timer4, &Timer5, &Timer6})
+        t->stop();
+    for (int b = 0; b < boxCount; ++b) {
+        if (boxState[b] > Covered)
+            cover(b);
+        boxState[b] = Covered;
+        timesSeen[b] = 0;
+    }
+    firstBox = secondBox = -1;
+    computerClicking = false;
+    showIdleButtons(true);
+    for (QPushButton* b : {Command2, Command9, Command11})
+        b->hide();
+    PlayerName->clear();
+    WordBox1->hide();
+    PictureBox1->hide();
+    Picture1->show();
+    app().state.inputAllowed = false;
+}
+
+void Memory::start()
+{
+    if (app().state.words[0].isEmpty()) {
+        openTopicChooser();
+        return;
+    }
+    showIdleButtons(false);
+    Command9->hide();
+    Command11->hide();
+    Command2->show();
+    Background->setFocus();
+    startGame();
+}
+
+void Memory::startGame()
+{
+    AppState& state = app().state;
+    state.wordOrder = deal(app().random);
+    state.currentPlayer = firstPlayer(state.lastWinner);
+    showTurn();
+    state.scoreA = state.scoreB = 0;
+    firstBox = secondBox = -1;
+    computerClicking = false;
+    beginTurn();
+}
+
+void Memory::showTurn()
+{
+    const int player = app().state.currentPlayer;
+    setTextColour(PlayerName, ui::playerColour(player));
+    PlayerName->setText(QStringLiteral("Giocatore: ") + playerName(player));
+    autoSizeLabel(PlayerName);
+}
+
+void Memory::beginTurn()
+{
+    // The computer plays every turn of the player named as it is.
+    if (PlayerName->text() == QStringLiteral("Giocatore: ") + computerPlayerName)
+        Timer4.start();
+    else
+        app().state.inputAllowed = true;
+}
+
+void Memory::openBox(int box)
+{
+    AppState& state = app().state;
+    if (boxState[box] > Covered || (!state.inputAllowed && !computerClicking)) {
+        app().beeper.beep();
+        return;
+    }
+    const int w = boxWord(state.wordOrder, box);
+    loadBoardPicture(PictureBox[box], state, w);
+    playWord(app(), w);
+    boxState[box] = TurnedOver;
+    ++timesSeen[box];
+    if (firstBox == -1) {
+        firstBox = box;
+        return;
+    }
+    secondBox = box;
+    state.inputAllowed = false;
+    Timer2.start();
+}
+
+void Memory::judgePair()
+{
+    AppState& state = app().state;
+    Timer2.stop();
+    if (isPair(state.wordOrder, firstBox, secondBox)) {
+        Timer6.start();
+        return;
+    }
+    const QString other = playerName(state.currentPlayer == 1 ? 2 : 1);
+    MemMatch& popup = app().form<MemMatch>();
+    popup.Label1->setText(QStringLiteral("Che peccato!"));
+    popup.Label1->setToolTip(QStringLiteral(" Bad luck! "));
+    popup.Label2->setText(other + QStringLiteral(" gioca!"));
+    popup.Label2->setToolTip(other == computerPlayerName ? QStringLiteral(" Computer's turn. ")
+                                                         : QLatin1Char(' ') + other + QStringLiteral("'s turn. "));
+    if (state.soundEffects)
+        app().sound.playEffect(QStringLiteral("error.wav"));
+    popup.showModal();
+
+    Background->setFocus();
+    for (int b : {firstBox, secondBox}) {
+        cover(b);
+        boxState[b] = Covered;
+    }
+    firstBox = secondBox = -1;
+    state.currentPlayer = state.currentPlayer == 2 ? 1 : 2;
+    showTurn();
+    beginTurn();
+}
+
+void Memory::awardPair()
+{
+    AppState& state = app().state;
+    Timer6.stop();
+    const int player = state.currentPlayer;
+    ++(player == 1 ? state.scoreA : state.scoreB);
+    currentName = playerName(player);
+    const QString wonPicture =
+        state.picturesFolder + (player == 1 ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"));
+    for (int b : {firstBox, secondBox}) {
+        boxState[b] = Won;
+        loadPicture(PictureBox[b], wonPicture);
+    }
+    MemMatch& popup = app().form<MemMatch>();
+    for (QLabel* label : {popup.Label1, popup.Label2})
+        setTextColour(label, ui::playerColour(player));
+
+    if (state.scoreA + state.scoreB == pairCount) {
+        PlayerName->clear();
+        endGame();
+        return;
+    }
+    popup.Label1->setText(QStringLiteral("Bravo, ") + currentName + QLatin1Char('!'));
+    popup.Label1->setToolTip(currentName == computerPlayerName
+                                 ? QStringLiteral(" Well done, computer! ")
+                                 : QStringLiteral(" Well done, ") + currentName + QStringLiteral("! "));
+    popup.Label2->setText(QStringLiteral("Prova di nuovo!"));
+    popup.Label2->setToolTip(QStringLiteral(" Have another go. "));
+    if (state.soundEffects)
+        app().sound.playEffect(QStringLiteral("dingdong.wav"));
+    popup.showModal();
+
+    Background->setFocus();
+    firstBox = secondBox = -1;
+    beginTurn();
+}
+
+void Memory::computerMove()
+{
+    Timer4.stop();
+    const AppState& state = app().state;
+    const ComputerChoice choice = computerChoose(state.wordOrder, boxState, timesSeen, state.difficulty, app().random);
+    computerFirst = choice.first;
+    computerSecond = choice.second;
+    openForTheComputer(computerFirst);
+    Timer5.start();
+}
+
+void Memory::openForTheComputer(int box)
+{
+    computerClicking = true;
+    openBox(box);
+    computerClicking = false;
+}
+
+void Memory::endGame()
+{
+    AppState& state = app().state;
+    const int winner = state.scoreA > state.scoreB ? 1 : 2;
+    state.lastWinner = winner;
+    currentName = playerName(winner);
+    if (state.soundEffects) {
+        const bool computerWon = currentName == state.playerNameB && !state.twoPlayers;
+        app().sound.playEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+    }
+    WinGame& winGame = app().form<WinGame>();
+    winGame.Label1->clear();
+    winGame.Label1->setToolTip(QString());
+    announceWinner(winGame.Label2, currentName, winner);
+    placeTopOnBackground(winGame, thirdRowTop);
+    winGame.showModal();
+    stopGame();
+}
+
+void Memory::enterReview()
+{
+    WordBox1->show();
+    PictureBox1->show();
+    Picture1->hide();
+    Command9->setFocus();
+}

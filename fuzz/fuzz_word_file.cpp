@@ -119,7 +119,9 @@ void checkReader(const QByteArray& bytes)
     while (reader.next(item) == WordFileReader::Result::Item) {
         require(!item.isEmpty(), "an empty item");
         require(item.size() <= WordFileReader::maxItemBytes, "an item too long");
-        require(!item.contains('\n') && !item.contains('\r'), "an item across lines");
+        // line ends among them: no item runs across lines
+        require(std::none_of(item.begin(), item.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                "a control character in an item");
     }
 
     buffer.seek(0);

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 chunkBytes = 16 * 1024;
@@ -22,6 +24,13 @@ bool isLineEnd(int c)
 bool endsItem(int c)
 {
     return c == ',' || isLineEnd(c) || c == endOfFile;
+}
+
+// Codes below 32 are the same control characters in UTF-8 and in Windows-1252; no font has a
+// glyph for them.
+bool holdsControlCharacter(const QByteArray& item)
+{
+    return std::any_of(item.begin(), item.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 }  // namespace
@@ -125,7 +134,7 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
         advance();
     else
         skipLineEnd();
-    if (item.isEmpty())
+    if (item.isEmpty() || holdsControlCharacter(item))
         return fail();
     return Result::Item;
 }

@@ -22,8 +22,10 @@
 // - a line holding nothing but blanks holds no item (editors like to end a file with one);
 // - a quote left open ends with its line, and anything between a closing quote and the next
 //   comma or line end is dropped;
-// - an empty item (",," or "a," or "") and an item longer than `maxItemBytes` make the file
-//   unreadable: no word is empty or that long, and an empty word would look like no topic.
+// - an empty item (",," or "a," or ""), an item holding a control character (a code below 32,
+//   a tab inside a word among them) and an item longer than `maxItemBytes` make the file
+//   unreadable: no word is empty, partly invisible or that long, and an empty word would look
+//   like no topic.
 class WordFileReader {
 public:
     static constexpr int maxItemBytes = 1024;

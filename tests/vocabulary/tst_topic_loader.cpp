@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("broken item before the title") << "broken"
                                                       << "  Invalid topic list ! "
                                                       << "vecchio";
+        QTest::newRow("control character in a word") << "control"
+                                                     << "  Invalid topic list ! "
+                                                     << "vecchio";
         QTest::newRow("a picture is missing") << "missing picture" << picturesNotFound << "frutta1";
         QTest::newRow("a picture is no JPEG") << "text picture" << picturesNotFound << "frutta1";
     }
@@ -151,6 +154,8 @@ private slots:
             writeTopicList(t, fruitRecord.left(40));
         if (fault == "broken")
             writeTopicList(t, "Rotto,,\r\n" + fruitRecord);
+        if (fault == "control")
+            writeTopicList(t, QByteArray(fruitRecord).replace("la pera", "la\tpera"));
         if (fault == "missing picture")
             QFile::remove(s.picturesFolder + "frutta1/frutta15.jpg");
         if (fault == "text picture")
@@ -310,6 +315,7 @@ private slots:
         QTest::newRow("empty") << "empty";
         QTest::newRow("binary") << "binary";
         QTest::newRow("NUL bytes") << "nul";
+        QTest::newRow("a control character in a word") << "control";
         QTest::newRow("one line of many megabytes") << "long line";
         QTest::newRow("gigabytes") << "gigabytes";
         QTest::newRow("102 lines, then gigabytes") << "lines then gigabytes";
@@ -330,6 +336,8 @@ private slots:
         }
         if (kind == "nul")
             writeFile(path, QByteArray(100000, '\0'));
+        if (kind == "control")
+            writeFile(path, wordLines(8).join('\n').toUtf8() + "\nil\x01gatto\n");
         if (kind == "long line")
             writeFile(path, QByteArray(16 << 20, 'a'));
         if (kind == "gigabytes" || kind == "lines then gigabytes") {

@@ -94,7 +94,6 @@ private slots:
         QTest::newRow("quotes inside an item stay") << QByteArray("il \"grande\" cane") << L{"il \"grande\" cane"};
         QTest::newRow("blank lines hold no item") << QByteArray("\n\na\n   \n\r\nb\n\n\n") << L{"a", "b"};
         QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\n") << L{"il caff\xC3\xA8"};
-        QTest::newRow("NUL bytes are kept") << QByteArray("a\0b\nc", 5) << L{QByteArray("a\0b", 3), "c"};
         QTest::newRow("longest item") << QByteArray(WordFileReader::maxItemBytes, 'x')
                                       << L{QByteArray(WordFileReader::maxItemBytes, 'x')};
         QTest::newRow("empty file") << QByteArray() << L{};
@@ -122,6 +121,11 @@ private slots:
         QTest::newRow("junk after a quote too long")
             << QByteArray("\"a\"" + QByteArray(WordFileReader::maxItemBytes, 'x')) << L{};
         QTest::newRow("line of eight megabytes") << QByteArray(8 << 20, 'x') << L{};
+        // no glyph shows a control character: the word would show a box
+        QTest::newRow("NUL byte") << QByteArray("a\nb\0c\n", 6) << L{"a"};
+        QTest::newRow("tab inside a word") << QByteArray("il cane\nil\tgatto\n") << L{"il cane"};
+        QTest::newRow("control character in quotes") << QByteArray("\"la \x1bmela\"\n") << L{};
+        QTest::newRow("control character at the end of an item") << QByteArray("a,b\x01 ,c") << L{"a"};
     }
     void itemsThatNoWordCanBeMakeTheFileUnreadable()
     {

@@ -95,8 +95,6 @@ GetNames::GetNames(App& app)
     Command3->setToolTip(QStringLiteral(" Keyboard "));
     Command1 = makeButton(this, QStringLiteral("OK"), {7080, 2040, 1215, 495}, ui::buttonColour);
     Command2 = makeButton(this, QStringLiteral("Cancel"), {8640, 2040, 1215, 495}, ui::buttonColour);
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GetNames::okClicked);
     connect(Command2, &QPushButton::clicked, this, &GetNames::cancelClicked);
     connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardClicked);

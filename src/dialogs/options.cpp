@@ -57,7 +57,6 @@ NoteForm::NoteForm(App& app) : AppForm(app, Kind::Dialog, QStringLiteral("Note")
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command1 = makeButton(this, QStringLiteral("OK"), {1560, 1680, 1215, 495}, QColor(0xC0, 0xC0, 0xC0), noteFont);
-    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -102,8 +101,6 @@ Options::Options(App& app)
 
     Command1 = makeButton(this, QStringLiteral("OK"), {3000, 2520, 1455, 615}, ui::buttonColour);
     Command2 = makeButton(this, QStringLiteral("Cancel"), {5160, 2520, 1455, 615}, ui::buttonColour);
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Options::okClicked);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
     connect(Command3, &QPushButton::clicked, this, &Options::noteClicked);

@@ -21,8 +21,6 @@ Popup::Popup(App& app, const Layout& layout)
     for (QLabel* label : {Label1, Label2})
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Command1 = makeButton(this, layout.buttonCaption, layout.button, ui::buttonColour, popupFont);
-    // Enter on the focused button clicks it.
-    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { buttonClicked(); });
 }
 

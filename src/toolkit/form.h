@@ -43,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing a screen's window; dialogs cannot be closed this way.
     virtual void unload() {}
-    // Enter pressed on the window itself rather than on a control.
+    // Enter pressed while no button has the focus (a focused button takes it as a click).
     virtual void enterPressed() {}
 
 private:

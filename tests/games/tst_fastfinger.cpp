@@ -419,6 +419,27 @@ private slots:
         QCOMPARE(g.state().scoreA + g.state().scoreB, 50);
     }
 
+    void enterWorksTheFocusedButton()
+    {
+        FastfingerGame g;
+        // the idle screen has the focus on "Incomincia"
+        QCOMPARE(g.s->focusWidget(), g.s->Command1);
+        g.t.random.script.push_back(drawWord(3));
+        QTest::keyClick(g.s->windowHandle(), Qt::Key_Return);
+        QVERIFY(g.s->Command2->isVisible());
+        QCOMPARE(g.s->WordBox[0]->text(), fruitWords[3]);
+
+        // the points pop-up comes up with the focus on its "Continua"
+        g.t.modal.then([&] {
+            QApplication::setActiveWindow(g.points);
+            QTest::keyClick(g.points->windowHandle(), Qt::Key_Return);
+        });
+        g.press('A');
+        QVERIFY(g.points->isHidden());
+        QVERIFY(g.s->Timer1.enabled());
+        QCOMPARE(g.s->Timer1.interval(), 100);
+    }
+
     void stopReturnsToIdleWithFreshScores()
     {
         FastfingerGame g;

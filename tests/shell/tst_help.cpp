@@ -51,6 +51,17 @@ private slots:
         });
     }
 
+    void enterOnTheFocusedNextTurnsThePage()
+    {
+        TestApp t;
+        openHelp(t, [](HelpForm& help) {
+            QCOMPARE(help.focusWidget(), help.ComNext);
+            QTest::keyClick(help.windowHandle(), Qt::Key_Return);
+            QCOMPARE(help.helpPage, 1);
+            QVERIFY(help.pageText->text().startsWith(helpPageText(1).first()));
+        });
+    }
+
     void nextFromJigsawLeadsToTheSecondPageOnCreatingFiles()
     {
         TestApp t;

@@ -40,7 +40,17 @@ public:
     }
     QPushButton* ok;
     QLineEdit* edit;
+    int ownEnters = 0;
+
+protected:
+    void enterPressed() override { ++ownEnters; }
 };
+
+// Presses a key as the user does: the window system hands it to the window's focus.
+void pressKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(window->windowHandle(), key);
+}
 
 }  // namespace
 
@@ -179,6 +189,24 @@ private slots:
         dialog.edit->setFocus();
         QTest::keyClicks(dialog.edit, QStringLiteral("axc"));
         QCOMPARE(dialog.edit->text(), QStringLiteral("bc"));
+    }
+
+    void enterClicksTheFocusedButtonAndIsOtherwiseTheWindowsOwn_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("button focused") << true;
+        QTest::newRow("edit box focused") << false;
+    }
+    void enterClicksTheFocusedButtonAndIsOtherwiseTheWindowsOwn()
+    {
+        QFETCH(bool, onButton);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
+        dialog.show();
+        (onButton ? static_cast<QWidget*>(dialog.ok) : dialog.edit)->setFocus();
+        pressKey(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.isHidden(), onButton);
+        QCOMPARE(dialog.ownEnters, onButton ? 0 : 1);
     }
 
     void pictureLoading_data()

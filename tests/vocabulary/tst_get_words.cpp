@@ -41,6 +41,12 @@ void click(QLabel* label)
     QTest::mouseClick(label, Qt::LeftButton);
 }
 
+// A key as the user presses it: the window system hands it to the window's focus.
+void press(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(window->windowHandle(), key);
+}
+
 // A program folder holding the topic "I numeri 1-9" with its pictures.
 void writeNumbers(TestApp& t)
 {
@@ -137,9 +143,6 @@ private slots:
                         QVERIFY(highlighted(chooser).isEmpty());
                         QVERIFY(!chooser.Command1->isEnabled());
                         QCOMPARE(chooser.focusWidget(), chooser.Command2);
-                        // Enter with nothing selected does nothing
-                        QTest::keyClick(&chooser, Qt::Key_Return);
-                        QVERIFY(chooser.isVisible());
                         chooser.Command2->click();
                     }});
         QVERIFY(t.state().topicCancelled);
@@ -165,7 +168,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("click and OK") << "OK";
         QTest::newRow("double click") << "double click";
-        QTest::newRow("click and Enter") << "Enter";
+        QTest::newRow("click, Tab to OK and Enter") << "Enter";
     }
     void chosenTopicLoadsAndIsSelectedNextTime()
     {
@@ -181,10 +184,13 @@ private slots:
                             return;
                         }
                         click(numbers);
-                        if (how == "OK")
+                        if (how == "OK") {
                             chooser.Command1->click();
-                        else
-                            QTest::keyClick(&chooser, Qt::Key_Return);
+                        } else {
+                            press(&chooser, Qt::Key_Tab);  // from "Cancel" round to "OK"
+                            QCOMPARE(chooser.focusWidget(), chooser.Command1);
+                            press(&chooser, Qt::Key_Return);
+                        }
                     }});
         GetWords& chooser = t.app.form<GetWords>();
         QVERIFY(!chooser.isVisible());
@@ -202,6 +208,39 @@ private slots:
                         QVERIFY(chooser.Command1->isEnabled());
                         chooser.Command2->click();
                     }});
+    }
+
+    void enterGoesToTheFocusedButtonAndOtherwiseActsAsOk_data()
+    {
+        QTest::addColumn<bool>("focusCleared");
+        QTest::addColumn<bool>("titleClicked");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("on Cancel, where the first opening puts the focus") << false << true << false;
+        QTest::newRow("no button focused") << true << true << true;
+        QTest::newRow("no button focused, nothing selected") << true << false << false;
+    }
+    void enterGoesToTheFocusedButtonAndOtherwiseActsAsOk()
+    {
+        QFETCH(bool, focusCleared);
+        QFETCH(bool, titleClicked);
+        QFETCH(bool, loads);
+        TestApp t;
+        writeNumbers(t);
+        bool stayedOpen = false;
+        openChooser(t, {[&](GetWords& chooser) {
+                        if (titleClicked)
+                            click(chooser.FileTitle[7]);
+                        if (focusCleared)
+                            chooser.focusWidget()->clearFocus();
+                        press(&chooser, Qt::Key_Return);
+                        stayedOpen = chooser.isVisible();
+                        if (stayedOpen)
+                            chooser.Command2->click();
+                    }});
+        QCOMPARE(t.state().words[0], loads ? u"numero 0"_qs : QString());
+        // Cancel by Enter closes the chooser; the window's Enter with nothing selected does not
+        QCOMPARE(stayedOpen, focusCleared && !titleClicked);
+        QCOMPARE(t.state().topicCancelled, !loads);
     }
 
     void cancelLoadsNothing()

@@ -2,10 +2,12 @@
 
 #include "fastfinger/snap.h"
 #include "matchmaker/memory.h"
+#include "three-in-a-row/connections.h"
 #include "shell/game_catalogue.h"
 
 void registerGames(App& app)
 {
     app.registerGame(Game::Fastfinger, [](App& a) { return std::make_unique<Snap>(a); });
     app.registerGame(Game::Matchmaker, [](App& a) { return std::make_unique<Memory>(a); });
+    app.registerGame(Game::ThreeInARow, [](App& a) { return std::make_unique<Connections>(a); });
 }

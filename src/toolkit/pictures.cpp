@@ -22,7 +22,7 @@ QImage readPicture(const QString& path)
     return image;
 }
 
-bool loadPicture(QLabel* target, const QString& path, bool fitToPicture)
+bool loadPicture(QLabel* target, const QString& path, PictureFit fit)
 {
     if (path.isEmpty()) {
         target->clear();
@@ -33,9 +33,11 @@ bool loadPicture(QLabel* target, const QString& path, bool fitToPicture)
         target->clear();
         return false;
     }
-    target->setScaledContents(!fitToPicture);
+    target->setScaledContents(fit == PictureFit::Stretch);
+    if (fit == PictureFit::Natural)
+        target->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     target->setPixmap(QPixmap::fromImage(image));
-    if (fitToPicture) {
+    if (fit == PictureFit::SizeToPicture) {
         const QRect r = twips::rect(target);
         twips::setRect(target,
                        QRect(r.topLeft(), QSize(image.width() * twips::perPixel, image.height() * twips::perPixel)));

@@ -9,10 +9,19 @@ class QLabel;
 // truncated or absurdly large file gives a null image: the caller tests for it.
 QImage readPicture(const QString& path);
 
-// Shows a picture in a label at its own size (`fitToPicture`) or stretched to the label.
-// The empty path clears it. Returns false when the file could not be read; the label is
-// then cleared.
-bool loadPicture(QLabel* target, const QString& path, bool fitToPicture = false);
+enum class PictureFit {
+    Stretch,        // over the whole label
+    SizeToPicture,  // the label takes the picture's size
+    Natural,        // at its own size in the label's top left corner; the label keeps its size
+};
+
+// Shows a picture in a label. The empty path clears it. Returns false when the file could not
+// be read; the label is then cleared.
+bool loadPicture(QLabel* target, const QString& path, PictureFit fit);
+inline bool loadPicture(QLabel* target, const QString& path, bool fitToPicture = false)
+{
+    return loadPicture(target, path, fitToPicture ? PictureFit::SizeToPicture : PictureFit::Stretch);
+}
 
 // The largest picture the program decodes, in pixels; larger ones count as unreadable.
 constexpr qint64 maxPicturePixels = 40'000'000;

@@ -46,7 +46,7 @@ TopicGameFrame& frame(TestApp& t, int game)
 // The topic games whose screens exist so far.
 bool writtenSoFar(int game)
 {
-    return game == Game::Fastfinger || game == Game::Matchmaker;
+    return game == Game::Fastfinger || game == Game::Matchmaker || game == Game::ThreeInARow;
 }
 
 // Every frame test runs once per topic game.
@@ -282,6 +282,8 @@ private slots:
                                     << "Finish";
         QTest::newRow("Matchmaker") << int(Game::Matchmaker) << "Next"
                                     << "Finish";
+        QTest::newRow("Three in a Row") << int(Game::ThreeInARow) << "Next"
+                                        << "Finish";
     }
     void reviewShowsTheNineWordsAndEndsInTheIdleState()
     {

@@ -275,6 +275,33 @@ private slots:
         QVERIFY(label.pixmap().isNull());
     }
 
+    void pictureFitsItsLabelThreeWays_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("labelSize");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("stretched") << int(PictureFit::Stretch) << QSize(100, 80) << true;
+        QTest::newRow("label takes its size") << int(PictureFit::SizeToPicture) << QSize(25, 18) << false;
+        QTest::newRow("own size in the corner") << int(PictureFit::Natural) << QSize(100, 80) << false;
+    }
+    void pictureFitsItsLabelThreeWays()
+    {
+        QFETCH(int, fit);
+        QFETCH(QSize, labelSize);
+        QFETCH(bool, scaled);
+        QTemporaryDir dir;
+        writeJpeg(dir.filePath(QStringLiteral("a.jpg")), 25, 18);
+        QWidget window;
+        QLabel label(&window);
+        twips::setRect(&label, {0, 0, 1500, 1200});
+        QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("a.jpg")), PictureFit(fit)));
+        QCOMPARE(label.size(), labelSize);
+        QCOMPARE(label.hasScaledContents(), scaled);
+        QCOMPARE(label.pixmap().size(), QSize(25, 18));
+        if (PictureFit(fit) == PictureFit::Natural)
+            QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
     void dialogOpenedAfterItsTimerIsFilledInOnceItIsUp()
     {
         ToolkitRig t;

@@ -135,6 +135,7 @@ void TopicGameFrame::startUpSequence()
 
 void TopicGameFrame::changeWords()
 {
+    beforeTopicChange();
     openTopicChooser();
     afterTopicChange();
     if (app().state.words[0].isEmpty())

@@ -67,6 +67,7 @@ protected:
     // The player setup's "OK" stored new players.
     virtual void playersChanged() {}
     virtual void afterPlayerSetup() {}
+    virtual void beforeTopicChange() {}
     virtual void afterTopicChange() {}
     virtual void afterOptions() {}
     virtual void afterNotes() {}

@@ -17,9 +17,15 @@ QString wordSoundPath(const AppState& state, int w)
     return state.userFileLoaded ? userSoundPath(state, state.soundNumber[w]) : topicSoundName(state, w);
 }
 
+QString wordAlternatePicturePath(const AppState& state, int w)
+{
+    return state.userFileLoaded ? QString() : topicAlternatePicturePath(state, w);
+}
+
 void loadBoardPicture(QLabel* box, const AppState& state, int w)
 {
-    if (!state.userFileLoaded && loadPicture(box, topicAlternatePicturePath(state, w)))
+    const QString alternate = wordAlternatePicturePath(state, w);
+    if (!alternate.isEmpty() && loadPicture(box, alternate))
         return;
     loadPicture(box, wordPicturePath(state, w));
 }

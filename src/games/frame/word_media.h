@@ -13,6 +13,9 @@ QString wordPicturePath(const AppState& state, int w);
 // For a built-in topic the name inside the sounds folder, for a user topic a full path.
 QString wordSoundPath(const AppState& state, int w);
 
+// A built-in topic's alternate picture of word w, made for board squares; none ("") for a
+// user topic.
+QString wordAlternatePicturePath(const AppState& state, int w);
 // Loads word w's picture for a board square into `box`, stretched over it: a built-in topic's
 // alternate picture where it can be read, otherwise the word's own picture.
 void loadBoardPicture(QLabel* box, const AppState& state, int w);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
 
 // A text box whose typed characters the screen sees first, as a key press it may change or
-// swallow, and which tells when it receives the focus.
+// swallow, and which tells when it receives the focus. Text that arrives any other way
+// (pasted by keys, by the context menu or by the middle button, dropped, or composed by an
+// input method) is typed character by character through the same rules.
 class EditBox : public QLineEdit {
 public:
     explicit EditBox(QWidget* parent = nullptr);
@@ -16,7 +19,19 @@ public:
     std::function<int(int code)> onKeyPress;
     std::function<void()> onGotFocus;
 
+    // Types `text` at the caret as the keyboard would, one character after the other: each
+    // goes through the window's key preview and `onKeyPress`. Control characters (line ends,
+    // tabs) are keys rather than text and are left out.
+    void typeText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void pasteTyped(QClipboard::Mode mode);
 };

@@ -225,6 +225,52 @@ private slots:
         QCOMPARE(g.pendingKeyA, 0);
     }
 
+    void pastedAndDroppedKeysWorkAsTypedOnes()
+    {
+        TestApp t;
+        GetNames& g = openSetup(t, Game::Fastfinger);
+        QTest::keyClicks(g.TextBox[0], "anna");
+        QTest::keyClicks(g.TextBox[1], "bruno");
+        pasteWithContextMenu(g.TextBox[2], QStringLiteral("a"));
+        dropText(g.TextBox[3], QStringLiteral("l"));
+        QCOMPARE(g.TextBox[2]->text(), QStringLiteral("A"));
+        QCOMPARE(g.TextBox[3]->text(), QStringLiteral("L"));
+        g.Command1->click();
+        // the keys the players press in the game
+        QCOMPARE(t.state().playerKeyA, int('A'));
+        QCOMPARE(t.state().playerKeyB, int('L'));
+    }
+
+    void pastedTextFollowsTheTypingRules_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digit in a key box") << 2 << "7"
+                                            << "" << 1;
+        QTest::newRow("accented letter in a key box") << 3 << u"é"_qs << "" << 1;
+        QTest::newRow("several letters in a key box") << 2 << "qw"
+                                                      << "Q" << 0;
+        QTest::newRow("two words in a name box") << 0 << "anna maria"
+                                                 << "Anna Maria" << 0;
+        QTest::newRow("a line break in a name box") << 1 << "anna\nmaria\n"
+                                                    << "Annamaria" << 0;
+    }
+    void pastedTextFollowsTheTypingRules()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        TestApp t;
+        GetNames& g = openSetup(t, Game::Fastfinger);
+        pasteWithContextMenu(g.TextBox[box], text);
+        QCOMPARE(g.TextBox[box]->text(), shown);
+        QCOMPARE(t.beeper.beeps, beeps);
+        QVERIFY(g.isVisible());  // a pasted line end confirms nothing
+    }
+
     void onePlayerFillsInTheComputerAndTwoPlayersEmptyItAgain()
     {
         TestApp t;

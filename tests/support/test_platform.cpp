@@ -2,14 +2,20 @@
 
 #include "shell/startup.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QWidget>
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 double ScriptedRandom::next()
@@ -84,6 +90,39 @@ QStringList TestApp::soundsPlayed() const
 void TestApp::start()
 {
     startProgram(app, folder.path());
+}
+
+void pasteWithContextMenu(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    const QPoint at(5, 5);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &menuEvent);
+    QMenu* menu = box->findChild<QMenu*>();
+    if (!menu)
+        throw std::runtime_error("no context menu");
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text().startsWith(QStringLiteral("&Paste")) && action->isEnabled();
+    });
+    if (paste == actions.end())
+        throw std::runtime_error("no Paste in the context menu");
+    (*paste)->trigger();
+    menu->close();
+    delete menu;
+}
+
+void dropText(QWidget* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(5, 5);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    // a drop goes to the widget that accepted the drag when it entered
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -131,6 +131,11 @@ public:
     void start();
 };
 
+// Text that arrives without typing, as a user brings it: put on the clipboard and pasted with
+// the box's context menu, or dragged from elsewhere and dropped on the box.
+void pasteWithContextMenu(QWidget* box, const QString& text);
+void dropText(QWidget* box, const QString& text);
+
 // Small valid files for fixtures.
 void writeWav(const QString& path, int milliseconds = 50);
 void writeJpeg(const QString& path, int width = 25, int height = 18);

@@ -5,10 +5,11 @@
 #include "toolkit/key_preview.h"
 #include "toolkit/letter_keyboard.h"
 #include "toolkit/pictures.h"
+#include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 
+#include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -26,7 +27,7 @@ public:
     explicit ProbeDialog(ModalRunner& modal) : Form(modal, Kind::Dialog, QStringLiteral("Probe"), 3000, 2000, Qt::white)
     {
         ok = makeButton(this, QStringLiteral("OK"), {100, 100, 1000, 400}, Qt::cyan);
-        edit = new QLineEdit(this);
+        edit = new EditBox(this);
         twips::setRect(edit, {100, 700, 2000, 400});
         connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     }
@@ -39,7 +40,7 @@ public:
         return code;
     }
     QPushButton* ok;
-    QLineEdit* edit;
+    EditBox* edit;
     int ownEnters = 0;
 
 protected:
@@ -207,6 +208,46 @@ private slots:
         pressKey(&dialog, Qt::Key_Return);
         QCOMPARE(dialog.isHidden(), onButton);
         QCOMPARE(dialog.ownEnters, onButton ? 0 : 1);
+    }
+
+    void textArrivingAnyWayIsTypedThroughTheKeyRules_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"typing", "Ctrl+V", "Shift+Insert", "context menu", "drop", "input method"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void textArrivingAnyWayIsTypedThroughTheKeyRules()
+    {
+        QFETCH(QString, way);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
+        // the box takes capitals and no digits; the window turns 'a' into 'b' and swallows 'x'
+        dialog.edit->onKeyPress = [](int code) {
+            if (code >= '0' && code <= '9')
+                return 0;
+            return code >= 'a' && code <= 'z' ? code - 32 : code;
+        };
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.edit->setFocus();
+        const QString text = QStringLiteral("ax1y\nz");
+        QGuiApplication::clipboard()->setText(text);
+        if (way == "typing") {
+            QTest::keyClicks(dialog.edit, QStringLiteral("ax1yz"));
+        } else if (way == "Ctrl+V") {
+            QTest::keyClick(dialog.edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(dialog.edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "context menu") {
+            pasteWithContextMenu(dialog.edit, text);
+        } else if (way == "drop") {
+            dropText(dialog.edit, text);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(text);
+            QApplication::sendEvent(dialog.edit, &composed);
+        }
+        QCOMPARE(dialog.edit->text(), QStringLiteral("BYZ"));
     }
 
     void pictureLoading_data()

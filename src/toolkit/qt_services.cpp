@@ -46,6 +46,12 @@ void QtSoundOutput::play(const QString& path)
     effect->play();
 }
 
+bool QtSoundOutput::isPlaying(const QString& path) const
+{
+    const QSoundEffect* effect = cache_.value(path);
+    return effect && effect->isPlaying();
+}
+
 double QtRandomSource::next()
 {
     return std::generate_canonical<double, 53>(generator_);

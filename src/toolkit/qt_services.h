@@ -16,6 +16,8 @@ class QtSoundOutput : public SoundOutput {
 public:
     ~QtSoundOutput() override;
     void play(const QString& path) override;
+    // Whether the sound of that file is playing now.
+    bool isPlaying(const QString& path) const;
 
 private:
     // Decoded sounds stay loaded, so a word played again starts at once.

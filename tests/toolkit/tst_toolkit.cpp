@@ -5,11 +5,14 @@
 #include "toolkit/key_preview.h"
 #include "toolkit/letter_keyboard.h"
 #include "toolkit/pictures.h"
+#include "toolkit/qt_services.h"
 #include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -100,17 +103,29 @@ private slots:
         QCOMPARE(ticks, 1);
     }
 
-    void ticksOfSeveralTimersComeInTimeOrder()
+    void realTimersTickInTheOrderTheyFallDue()
     {
-        VirtualClock clock;
+        QtClock clock;
+        QEventLoop loop;
         QStringList order;
-        Timer slow(clock, 300, [&] { order << QStringLiteral("slow"); });
-        Timer fast(clock, 200, [&] { order << QStringLiteral("fast"); });
-        slow.start();
-        fast.start();
-        clock.advance(600);
-        // at 600 both are due; the one whose count started first goes first
-        QCOMPARE(order, (QStringList{"fast", "slow", "fast", "slow", "fast"}));
+        std::vector<std::unique_ptr<Timer>> timers;
+        // started in this order, due in another
+        for (const int ms : {45, 15, 30}) {
+            auto timer = std::make_unique<Timer>(clock, ms);
+            Timer* self = timer.get();
+            timer->setOnTick([&, self, ms] {
+                self->stop();
+                order << QString::number(ms);
+                if (order.size() == 3)
+                    loop.quit();
+            });
+            timers.push_back(std::move(timer));
+        }
+        for (auto& timer : timers)
+            timer->start();
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a broken clock fails, not hangs
+        loop.exec();
+        QCOMPARE(order, (QStringList{"15", "30", "45"}));
     }
 
     void twipsRoundToPixelsAndKeepFractions()
@@ -141,18 +156,46 @@ private slots:
         QCOMPARE(twips::halfToEven(twipsIn), half);
     }
 
-    void modalShowReturnsWhenTheWindowHidesWhileOtherTimersTick()
+    void realModalWindowReturnsWhenItHidesItselfWhileOtherTimersTick()
     {
-        ToolkitRig t;
-        ProbeDialog dialog(t.modal);
-        int ticks = 0;
-        Timer other(t.clock, 100, [&] { ++ticks; });
+        QtClock clock;
+        QtModalRunner modal;
+        ProbeDialog dialog(modal);
+        int otherTicks = 0;
+        Timer other(clock, 5, [&] { ++otherTicks; });
+        bool clicked = false;
+        Timer user(clock, 80);
+        user.setOnTick([&] {
+            user.stop();
+            clicked = true;
+            dialog.ok->click();
+        });
+        QTimer::singleShot(10000, &dialog, &QWidget::hide);  // a broken runner fails, not hangs
         other.start();
-        t.modal.then([&] { dialog.ok->click(); }, 1000);
+        user.start();
         dialog.showModal();
+        QVERIFY(clicked);
         QVERIFY(dialog.isHidden());
-        QCOMPARE(ticks, 10);
-        QCOMPARE(t.modal.opened, QStringList{"Probe"});
+        QVERIFY(otherTicks > 0);
+        QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    }
+
+    void realSoundOutputCutsOffTheSoundPlaying()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.wav"));
+        const QString second = dir.filePath(QStringLiteral("second.wav"));
+        writeWav(first, 3000);
+        writeWav(second, 3000);
+        QtSoundOutput output;
+        output.play(first);
+        QVERIFY(output.isPlaying(first));
+        output.play(second);
+        QVERIFY(!output.isPlaying(first));
+        QVERIFY(output.isPlaying(second));
+        output.play(first);  // again, from what is already loaded
+        QVERIFY(output.isPlaying(first));
+        QVERIFY(!output.isPlaying(second));
     }
 
     void timeNeverRunsBackAfterAModalWindowLetMoreTimePass()

@@ -47,12 +47,15 @@ void press(QWidget* window, Qt::Key key)
     QTest::keyClick(window->windowHandle(), key);
 }
 
-// A program folder holding the topic "I numeri 1-9" with its pictures.
+// A program folder holding the topics "I numeri 1-9" and "Gli animali domestici" (the first
+// title) with their pictures.
 void writeNumbers(TestApp& t)
 {
     writeTopicList(t, topicRecord("La frutta (1)", "frutta1", numberedWords("frutta")) +
-                          topicRecord("I numeri 1-9", "numeri1", numberedWords("numero")));
+                          topicRecord("I numeri 1-9", "numeri1", numberedWords("numero")) +
+                          topicRecord("Gli animali domestici", "animali", numberedWords("animale")));
     writeTopicPictures(t, QStringLiteral("numeri1"));
+    writeTopicPictures(t, QStringLiteral("animali"));
 }
 
 // A user word file of nine lines with its pictures.
@@ -70,17 +73,6 @@ void writeUserTopic(const QString& folder, const QString& stem)
 class GetWordsTest : public QObject {
     Q_OBJECT
 private slots:
-    void titlesByIndex()
-    {
-        QCOMPARE(topicTitles().size(), 80);
-        QCOMPARE(topicTitle(0), u"Gli animali domestici"_qs);
-        QCOMPARE(topicTitle(7), u"I numeri 1-9"_qs);
-        QCOMPARE(topicTitle(41), u"L'ufficio"_qs);
-        QCOMPARE(topicTitle(77), u"L'orario"_qs);
-        QCOMPARE(topicTitle(78), u"l'Italia"_qs);
-        QCOMPARE(topicTitle(otherFileIndex), u"Altri"_qs);
-    }
-
     void everyBuiltInTitleHasItsRecordInTheShippedList()
     {
         QFile list(QStringLiteral(RZ_TOPIC_LIST));
@@ -97,23 +89,29 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("row 1, column 1") << 48 << QPoint(120, 120);
-        QTest::newRow("row 3, column 3") << 78 << QPoint(5040, 840);
-        QTest::newRow("row 5, column 1") << 0 << QPoint(120, 1560);
-        QTest::newRow("row 12, column 2") << 1 << QPoint(2880, 4080);
-        QTest::newRow("row 11, column 3") << 7 << QPoint(5040, 3720);
-        QTest::newRow("row 16, column 5") << 79 << QPoint(10440, 5520);
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("row 1, column 1") << 48 << QPoint(120, 120) << "Gli accessori";
+        QTest::newRow("row 3, column 3") << 78 << QPoint(5040, 840) << "l'Italia";
+        QTest::newRow("row 4, column 5") << 41 << QPoint(10440, 1200) << "L'ufficio";
+        QTest::newRow("row 5, column 1") << 0 << QPoint(120, 1560) << "Gli animali domestici";
+        QTest::newRow("row 11, column 3") << 7 << QPoint(5040, 3720) << "I numeri 1-9";
+        QTest::newRow("row 12, column 2") << 1 << QPoint(2880, 4080) << "La frutta (1)";
+        QTest::newRow("row 14, column 3") << 77 << QPoint(5040, 4800) << "L'orario";
+        QTest::newRow("row 16, column 5") << 79 << QPoint(10440, 5520) << "Altri";
     }
     void titlesStandInTheirGrid()
     {
         QFETCH(int, index);
         QFETCH(QPoint, place);
+        QFETCH(QString, caption);
         TestApp t;
         GetWords& chooser = t.app.form<GetWords>();
         QLabel* label = chooser.FileTitle[index];
-        QCOMPARE(label->text(), topicTitle(index));
+        QCOMPARE(label->text(), caption);
         QCOMPARE(twips::rect(label).topLeft(), place);
         QCOMPARE(twips::height(label), 375);
+        // the one-player games draw their topics by these indices
+        QCOMPARE(topicTitle(index), caption);
     }
 
     void dialogLayout()
@@ -166,24 +164,35 @@ private slots:
     void chosenTopicLoadsAndIsSelectedNextTime_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("click and OK") << "OK";
-        QTest::newRow("double click") << "double click";
-        QTest::newRow("click, Tab to OK and Enter") << "Enter";
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("firstWord");
+        QTest::newRow("click and OK") << "OK" << 7 << "numeri1"
+                                      << "numero 0";
+        QTest::newRow("double click") << "double click" << 7 << "numeri1"
+                                      << "numero 0";
+        QTest::newRow("click, Tab to OK and Enter") << "Enter" << 7 << "numeri1"
+                                                    << "numero 0";
+        QTest::newRow("the first title") << "OK" << 0 << "animali"
+                                         << "animale 0";
     }
     void chosenTopicLoadsAndIsSelectedNextTime()
     {
         QFETCH(QString, how);
+        QFETCH(int, index);
+        QFETCH(QString, folder);
+        QFETCH(QString, firstWord);
         TestApp t;
         writeNumbers(t);
         AppState& s = t.state();
         s.setupCancelled = true;
         openChooser(t, {[&](GetWords& chooser) {
-                        QLabel* numbers = chooser.FileTitle[7];
+                        QLabel* title = chooser.FileTitle[index];
                         if (how == "double click") {
-                            QTest::mouseDClick(numbers, Qt::LeftButton);
+                            QTest::mouseDClick(title, Qt::LeftButton);
                             return;
                         }
-                        click(numbers);
+                        click(title);
                         if (how == "OK") {
                             chooser.Command1->click();
                         } else {
@@ -195,16 +204,16 @@ private slots:
         GetWords& chooser = t.app.form<GetWords>();
         QVERIFY(!chooser.isVisible());
         QVERIFY(t.messages.shown.empty());
-        QCOMPARE(s.topicTitle, u"I numeri 1-9"_qs);
-        QCOMPARE(s.lastTopicIndex, 7);
-        QCOMPARE(s.topicFolder, u"numeri1"_qs);
-        QCOMPARE(s.words[0], u"numero 0"_qs);
+        QCOMPARE(s.topicTitle, topicTitle(index));
+        QCOMPARE(s.lastTopicIndex, index);
+        QCOMPARE(s.topicFolder, folder);
+        QCOMPARE(s.words[0], firstWord);
         QVERIFY(!s.setupCancelled);
         QVERIFY(!s.topicCancelled);
 
         openChooser(t, {[&](GetWords& chooser) {
-                        QCOMPARE(chooser.selectedIndex, 7);
-                        QCOMPARE(highlighted(chooser), QList<int>{7});
+                        QCOMPARE(chooser.selectedIndex, index);
+                        QCOMPARE(highlighted(chooser), QList<int>{index});
                         QVERIFY(chooser.Command1->isEnabled());
                         chooser.Command2->click();
                     }});

@@ -440,6 +440,121 @@ private slots:
         QCOMPARE(g.s->Timer1.interval(), 100);
     }
 
+    void aMatchNeedsBothNewPicturesAfterContinua()
+    {
+        FastfingerGame g;
+        g.start(2);
+        g.nextPicture(5);
+        g.continueAfterPoints();
+        g.press('A');  // no match: Bruno takes the pot of 2
+        // the new round starts on empty sides; the left one now shows what the right one showed
+        g.t.random.script.push_back(drawWord(5));
+        g.t.clock.advance(100);
+        QCOMPARE(g.s->WordBox[0]->text(), fruitWords[5]);
+        QVERIFY(g.s->WordBox[1]->text().isEmpty());
+        QString headline;
+        g.continueAfterPoints(&headline);
+        g.press('A');
+        QCOMPARE(headline, QStringLiteral("Sbagliato!"));
+        QCOMPARE(g.state().scoreA, 23);
+        QCOMPARE(g.state().scoreB, 27);
+    }
+
+    void wordLabelsSizeLongWordsByTheLetterCase_data()
+    {
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("points");
+        QTest::newRow("capitals, 20 letters") << true << "il cavallo a dondolo" << 20;
+        QTest::newRow("capitals, 21 letters") << true << "la macchina da cucire" << 16;
+        QTest::newRow("small letters, 22") << false << "la macchina per cucire" << 20;
+        QTest::newRow("small letters, 23") << false << "il frullatore elettrico" << 18;
+    }
+    void wordLabelsSizeLongWordsByTheLetterCase()
+    {
+        QFETCH(bool, capitals);
+        QFETCH(QString, word);
+        QFETCH(int, points);
+        FastfingerGame g;
+        g.state().words[4] = word;
+        g.state().wordsUpper[4] = word.toUpper();
+        // the user picks the letter case in "Alternative"
+        g.t.modal.then([&] {
+            Options& o = g.t.app.form<Options>();
+            (capitals ? o.Option6 : o.Option7)->click();
+            o.Command1->click();
+        });
+        g.s->Command5->click();
+        g.start(1);
+        g.nextPicture(4);
+        QLabel* label = g.s->WordBox[1];
+        QCOMPARE(label->text(), capitals ? word.toUpper() : word);
+        QCOMPARE(label->font().pointSize(), points);
+        QCOMPARE(g.s->WordBox[0]->font().pointSize(), 22);  // "la pera"
+    }
+
+    void popUpsStandAtTheirPlacesOnTheBackground_data()
+    {
+        QTest::addColumn<bool>("grown");
+        QTest::newRow("window as opened") << false;
+        QTest::newRow("window grown") << true;
+    }
+    void popUpsStandAtTheirPlacesOnTheBackground()
+    {
+        QFETCH(bool, grown);
+        FastfingerGame g;
+        if (grown)
+            g.s->resize(1201, 901);
+        const QPoint background = g.s->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
+        QPoint endAt, pointsAt;
+        // nobody presses until the pot holds everything: the end-of-game pop-up
+        g.t.modal.then([&] {
+            endAt = twips::rect(g.end).topLeft();
+            g.end->Command1->click();
+        });
+        g.start(0);
+        g.t.clock.advance(50 * 1500);
+        g.t.modal.then([&] {
+            pointsAt = twips::rect(g.points).topLeft();
+            g.points->Command1->click();
+        });
+        g.start(0);
+        g.press('A');
+        QCOMPARE(g.t.modal.opened.size(), 2);
+        QCOMPARE(endAt, background + QPoint(5160, 6060));
+        QCOMPARE(pointsAt, background + QPoint(5160, 6840));
+    }
+
+    void aSetupCancelledWithKeysTypedButNeverConfirmedReturnsToTheMenu()
+    {
+        GameTestApp t;
+        t.start();
+        writeFruitTopic(t);
+        loadFruitTopic(t);
+        // names confirmed in another game, but no keys yet
+        AppState& s = t.state();
+        s.playerNameA = QStringLiteral("Anna");
+        s.playerNameB = QStringLiteral("Bruno");
+        s.playersConfirmed = true;
+        GetNames& names = t.app.form<GetNames>();
+        bool okOffered = false;
+        t.modal.then([&] {
+            // the first opening has emptied the second player's boxes
+            QTest::keyClicks(names.TextBox[1], QStringLiteral("bruno"));
+            QTest::keyClicks(names.TextBox[2], QStringLiteral("a"));
+            QTest::keyClicks(names.TextBox[3], QStringLiteral("l"));
+            okOffered = names.Command1->isEnabled();
+            names.Command2->click();
+        });
+        openGameFromMenu(t, Game::Fastfinger);
+        QVERIFY(okOffered);
+        t.clock.advance(20);
+        QVERIFY(!t.app.gameScreen(Game::Fastfinger)->form().isVisible());
+        QVERIFY(t.app.form<MenuForm>().isVisible());
+        QCOMPARE(s.playerKeyA, 0);
+        QVERIFY(!s.keysConfirmed);
+    }
+
     void stopReturnsToIdleWithFreshScores()
     {
         FastfingerGame g;
@@ -459,7 +574,17 @@ private slots:
     void newPlayersShowWithTheirKeysAndTheScoresMoveBesideThem()
     {
         FastfingerGame g;
+        // each score box 120 twips right of its name's text, on the same line
+        auto checkScoresBesideNames = [&] {
+            for (int i : {0, 1}) {
+                QLabel* name = i == 0 ? g.s->PlayA : g.s->PlayB;
+                const int textRight = twips::left(name) + name->sizeHint().width() * twips::perPixel;
+                QCOMPARE(twips::left(g.s->ScoreBox[i]), textRight + 120);
+                QCOMPARE(twips::top(g.s->ScoreBox[i]), twips::top(name));
+            }
+        };
         QCOMPARE(g.s->PlayA->text(), QStringLiteral("Anna (A)"));
+        checkScoresBesideNames();
         g.t.modal.then([&] {
             // the first opening selects "2 giocatori", which empties the second player's boxes
             GetNames& names = g.t.app.form<GetNames>();
@@ -471,10 +596,7 @@ private slots:
         g.s->Command3->click();
         QCOMPARE(g.s->PlayA->text(), QStringLiteral("Massimiliano (A)"));
         QCOMPARE(g.s->PlayB->text(), QStringLiteral("Bruno (P)"));
-        for (int i : {0, 1}) {
-            QLabel* name = i == 0 ? g.s->PlayA : g.s->PlayB;
-            QCOMPARE(twips::left(g.s->ScoreBox[i]), twips::left(name) + twips::width(name) + 120);
-        }
+        checkScoresBesideNames();
         QCOMPARE(g.s->focusWidget(), g.s->Command1);
     }
 

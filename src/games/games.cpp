@@ -1,6 +1,7 @@
 #include "games.h"
 
 #include "fastfinger/snap.h"
+#include "guess-what/guessing.h"
 #include "matchmaker/memory.h"
 #include "three-in-a-row/connections.h"
 #include "shell/game_catalogue.h"
@@ -10,4 +11,5 @@ void registerGames(App& app)
     app.registerGame(Game::Fastfinger, [](App& a) { return std::make_unique<Snap>(a); });
     app.registerGame(Game::Matchmaker, [](App& a) { return std::make_unique<Memory>(a); });
     app.registerGame(Game::ThreeInARow, [](App& a) { return std::make_unique<Connections>(a); });
+    app.registerGame(Game::GuessWhat, [](App& a) { return std::make_unique<Guessing>(a); });
 }

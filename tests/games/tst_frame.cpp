@@ -46,7 +46,7 @@ TopicGameFrame& frame(TestApp& t, int game)
 // The topic games whose screens exist so far.
 bool writtenSoFar(int game)
 {
-    return game == Game::Fastfinger || game == Game::Matchmaker || game == Game::ThreeInARow;
+    return game == Game::Fastfinger || game == Game::Matchmaker || game == Game::ThreeInARow || game == Game::GuessWhat;
 }
 
 // Every frame test runs once per topic game.
@@ -284,6 +284,8 @@ private slots:
                                     << "Finish";
         QTest::newRow("Three in a Row") << int(Game::ThreeInARow) << "Next"
                                         << "Finish";
+        QTest::newRow("Guess What!") << int(Game::GuessWhat) << " Next "
+                                     << " Finish ";
     }
     void reviewShowsTheNineWordsAndEndsInTheIdleState()
     {

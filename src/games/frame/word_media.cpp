@@ -51,6 +51,17 @@ int wordFontSize(int length, bool capitals)
     return length <= 18 ? 22 : length <= 22 ? 20 : 18;
 }
 
+void showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin)
+{
+    loadPicture(picture, path, true);
+    const QRect r = twips::rect(picture);
+    const int left =
+        r.width() < wordPictureFrameWidth ? frameOrigin.x() + (wordPictureFrameWidth - r.width()) / 2 : r.x();
+    const int top =
+        r.height() < wordPictureFrameHeight ? frameOrigin.y() + (wordPictureFrameHeight - r.height()) / 2 : r.y();
+    twips::move(picture, left, top);
+}
+
 QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin)
 {
     const QString& word = state.capitalLetters ? state.wordsUpper[w] : state.words[w];
@@ -60,12 +71,6 @@ QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* 
     label->setText(word);
 
     const QString path = wordPicturePath(state, w);
-    loadPicture(picture, path, true);
-    const QRect r = twips::rect(picture);
-    const int left =
-        r.width() < wordPictureFrameWidth ? frameOrigin.x() + (wordPictureFrameWidth - r.width()) / 2 : r.x();
-    const int top =
-        r.height() < wordPictureFrameHeight ? frameOrigin.y() + (wordPictureFrameHeight - r.height()) / 2 : r.y();
-    twips::move(picture, left, top);
+    showPictureCentred(picture, path, frameOrigin);
     return path;
 }

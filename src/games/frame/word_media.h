@@ -33,8 +33,11 @@ int wordFontSize(int length, bool capitals);
 constexpr int wordPictureFrameWidth = 3780;
 constexpr int wordPictureFrameHeight = 2730;
 
+// Shows the picture at `path` in `picture` at its own size, centred in the frame whose top left
+// corner is `frameOrigin` in the picture's parent; a picture as wide or as high as the frame
+// keeps that coordinate.
+void showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin = {});
+
 // Shows word w of the loaded topic in `label`, in capitals if the options say so and at the
-// size its length calls for, and its picture in `picture` at the picture's own size, centred
-// in the frame whose top left corner is `frameOrigin` in the picture's parent; a picture as
-// wide or as high as the frame keeps that coordinate. Returns the picture's path.
+// size its length calls for, and its picture centred as above. Returns the picture's path.
 QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin = {});

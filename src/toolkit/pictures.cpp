@@ -10,6 +10,11 @@ QImage readPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
+    // Qt refuses pictures over its own allocation cap, which it reckons at four bytes a pixel;
+    // the cap must not fall short of the limit below.
+    constexpr int allowanceMb = static_cast<int>((maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
+    if (QImageReader::allocationLimit() < allowanceMb)
+        QImageReader::setAllocationLimit(allowanceMb);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     // Refuse before decoding: a crafted header could otherwise ask for gigabytes.

@@ -349,6 +349,29 @@ private slots:
             QCOMPARE(label.size(), kind == "gif" ? QSize(1, 1) : QSize(40, 30));
     }
 
+    void picturesUpToTheSizeLimitAreRead_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("readable");
+        // 8000 pixels wide, 5000 rows make exactly the largest picture the program reads
+        QTest::newRow("at the limit") << 5000 << true;
+        QTest::newRow("one row over") << 5001 << false;
+    }
+    void picturesUpToTheSizeLimitAreRead()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.jpg"));
+        QImage large(8000, height, QImage::Format_Grayscale8);
+        large.fill(200);
+        QVERIFY(large.save(path, "JPEG"));
+        const QImage read = readPicture(path);
+        QCOMPARE(!read.isNull(), readable);
+        if (readable)
+            QCOMPARE(read.size(), QSize(8000, height));
+    }
+
     void emptyPathClearsThePicture()
     {
         QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "fastfinger/snap.h"
 #include "guess-what/guessing.h"
 #include "matchmaker/memory.h"
+#include "millionaire/millionaire_screen.h"
 #include "three-in-a-row/connections.h"
 #include "shell/game_catalogue.h"
 
@@ -12,4 +13,5 @@ void registerGames(App& app)
     app.registerGame(Game::Matchmaker, [](App& a) { return std::make_unique<Memory>(a); });
     app.registerGame(Game::ThreeInARow, [](App& a) { return std::make_unique<Connections>(a); });
     app.registerGame(Game::GuessWhat, [](App& a) { return std::make_unique<Guessing>(a); });
+    app.registerGame(Game::Millionaire, [](App& a) { return std::make_unique<MillionaireScreen>(a); });
 }

@@ -1,0 +1,279 @@
+#include "millionaire_screen.h"
+
+#include "millionaire_rules.h"
+
+#include "dialogs/popups.h"
+#include "games/frame/random_topic.h"
+#include "games/frame/word_media.h"
+#include "shell/game_catalogue.h"
+#include "shell/ui.h"
+#include "toolkit/twips.h"
+
+#include <QEvent>
+
+using namespace millionaire;
+
+namespace {
+
+const QColor screenColour(0x00, 0x00, 0x80);
+const QColor rungColour(0xFF, 0xC0, 0x80);
+const QColor answerIdle(0xFF, 0xFF, 0xFF);
+const QColor answerChosen(0xFF, 0xC0, 0x80);
+const QColor answerRight(0x00, 0xFF, 0x00);
+const QPoint answerPlaces[4] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
+
+}  // namespace
+
+MillionaireScreen::MillionaireScreen(App& app)
+    : GameScreenBase(app, {.game = Game::Millionaire,
+                           .colour = screenColour,
+                           .backgroundHeightTw = 10305,
+                           .startRelayMs = 20,
+                           .menuReturnMs = 20}),
+      TimerDisplay(app.clock, 1500, [this] { fillNextBox(); }),
+      TimerCheck(app.clock, 1200, [this] { showRightAnswer(); }),
+      TimerCheck2(app.clock, 1500, [this] { judge(); }),
+      TimerEnd(app.clock, 2000, [this] { showResult(); })
+{
+    const FontSpec buttonFont{.points = 14.25};
+    const auto button = [&](const char* caption, const char* tip, QRect place) {
+        QPushButton* b = makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, buttonFont);
+        b->setToolTip(QString::fromUtf8(tip));
+        return b;
+    };
+    Command1 = button("Incomincia", " Start ", {6150, 7080, 1875, 615});
+    Command9 = button("Il prossimo", " Next ", {6150, 7080, 1875, 615});
+    Command2 = button("Stop", " Stop ", {6150, 8040, 1875, 615});
+    Command5 = button("Alternative", " Options ", {5700, 8040, 2775, 615});
+    Command7 = button("Note", " Notes", {2520, 8040, 2775, 615});
+    Command8 = button("Il Menu", " Menu ", {8880, 8040, 2775, 615});
+    connect(Command1, &QPushButton::clicked, this, &MillionaireScreen::start);
+    connect(Command2, &QPushButton::clicked, this, &MillionaireScreen::stop);
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        Command9->hide();
+        Background->setFocus();
+        newQuestion();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { openOptions(); });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        openNotes();
+        Command1->setFocus();
+    });
+    connect(Command8, &QPushButton::clicked, this, &MillionaireScreen::returnToMenu);
+
+    PictureBox = makePanel(Background, {5160, 1320, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
+    Image1 = makeLabel(PictureBox, {}, {0, 0, 0, 0});
+    for (int k = 0; k < 4; ++k) {
+        QLabel* box = makeLabel(Background, {}, {answerPlaces[k], QSize(4815, 630)});
+        box->setAlignment(Qt::AlignCenter);
+        setBackColour(box, answerIdle);
+        box->installEventFilter(this);
+        AnswerBox.slot(k) = box;
+    }
+    Picture1 = makePanel(Background, {10680, 480, 1815, 3600}, screenColour);
+    for (int k = 0; k < questionCount; ++k) {
+        QLabel* rung = makeLabel(Picture1, rungCaption(k + 1), {0, 3360 - 240 * k, 1815, 240},
+                                 {.family = QStringLiteral("MS Sans Serif"), .points = 9.75, .bold = true});
+        Money.slot(k) = rung;
+        setRungColours(k, false);
+    }
+    Background->setFocusPolicy(Qt::StrongFocus);
+    startRelay.setOnTick([this] { resetToIdle(); });
+}
+
+bool MillionaireScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (auto& [k, box] : AnswerBox) {
+            if (watched == box) {
+                answerClicked(k);
+                return true;
+            }
+        }
+    }
+    return GameScreenBase::eventFilter(watched, event);
+}
+
+int MillionaireScreen::previewKeyPress(int code)
+{
+    int box = -1;
+    if (code >= '1' && code <= '4')
+        box = code - '1';
+    else if (code >= 'a' && code <= 'd')
+        box = code - 'a';
+    else if (code >= 'A' && code <= 'D')
+        box = code - 'A';
+    if (box < 0 || !app().state.inputAllowed)
+        return code;
+    answerClicked(box);
+    return 0;
+}
+
+void MillionaireScreen::setRungColours(int rung, bool reached)
+{
+    setBackColour(Money[rung], reached ? rungColour : screenColour);
+    setTextColour(Money[rung], reached ? QColor(0xFF, 0xFF, 0xFF) : rungColour);
+}
+
+void MillionaireScreen::clearAnswers()
+{
+    for (auto& [k, box] : AnswerBox) {
+        box->clear();
+        setBackColour(box, answerIdle);
+    }
+    Image1->clear();
+}
+
+void MillionaireScreen::resetToIdle()
+{
+    Timer1.stop();
+    clearAnswers();
+    app().state.inputAllowed = false;
+    for (QPushButton* b : {Command1, Command5, Command7, Command8})
+        b->show();
+    Command2->hide();
+    Command9->hide();
+    for (int k = 0; k < questionCount; ++k)
+        setRungColours(k, false);
+    Command1->setFocus();
+}
+
+void MillionaireScreen::start()
+{
+    rightAnswers = 0;
+    for (QPushButton* b : {Command1, Command5, Command7, Command8})
+        b->hide();
+    newQuestion();
+    Command2->show();
+}
+
+void MillionaireScreen::stop()
+{
+    for (Timer* t : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
+        t->stop();
+    resetToIdle();
+}
+
+void MillionaireScreen::newQuestion()
+{
+    AppState& state = app().state;
+    clearAnswers();
+    lastTopic = randomtopic::drawAndLoad(app(), lastTopic, this);
+    if (state.words[0].isEmpty()) {
+        // The loader has said what is wrong with the program's topics; no game without them.
+        stop();
+        return;
+    }
+    questionWords[0] = randomtopic::drawWord(app());
+    showPictureCentred(Image1, wordPicturePath(state, questionWords[0]));
+    for (int i = 1; i < 4; ++i) {
+        bool taken;
+        do {
+            questionWords[i] = randomtopic::drawWord(app());
+            taken = false;
+            for (int earlier = 0; earlier < i; ++earlier)
+                taken = taken || questionWords[earlier] == questionWords[i];
+        } while (taken);
+    }
+    for (int k = 0; k < 4; ++k) {
+        bool taken;
+        do {
+            boxWord[k] = app().random.below(4);
+            taken = false;
+            for (int earlier = 0; earlier < k; ++earlier)
+                taken = taken || boxWord[earlier] == boxWord[k];
+        } while (taken);
+        if (boxWord[k] == 0)
+            correctBox = k;
+    }
+    boxesShown = -1;
+    fillNextBox();
+    TimerDisplay.setInterval(85 * state.words[questionWords[boxWord[0]]].size() + 800);
+    TimerDisplay.start();
+}
+
+void MillionaireScreen::fillNextBox()
+{
+    AppState& state = app().state;
+    const int k = ++boxesShown;
+    const int w = questionWords[boxWord[k]];
+    const QString& word = state.words[w];
+    QFont font = AnswerBox[k]->font();
+    font.setPointSize(answerFontSize(word.size()));
+    AnswerBox[k]->setFont(font);
+    AnswerBox[k]->setText(word);
+    playWord(app(), w);
+    if (k == 3) {
+        TimerDisplay.stop();
+        state.inputAllowed = true;
+    }
+}
+
+void MillionaireScreen::answerClicked(int box)
+{
+    AppState& state = app().state;
+    if (!state.inputAllowed)
+        return;
+    state.inputAllowed = false;
+    setBackColour(AnswerBox[box], answerChosen);
+    chosenBox = box;
+    TimerCheck.start();
+}
+
+void MillionaireScreen::showRightAnswer()
+{
+    TimerCheck.stop();
+    playWord(app(), questionWords[0]);
+    setBackColour(AnswerBox[correctBox], answerRight);
+    TimerCheck2.start();
+    PictureBox->setFocus();
+}
+
+void MillionaireScreen::judge()
+{
+    TimerCheck2.stop();
+    if (chosenBox == correctBox) {
+        ++rightAnswers;
+        markRung();
+        if (rightAnswers < questionCount) {
+            if (app().state.soundEffects)
+                app().sound.playEffect(QStringLiteral("dingdong.wav"));
+            Command9->show();
+            Command9->setFocus();
+            return;
+        }
+    }
+    finishGame();
+}
+
+void MillionaireScreen::markRung()
+{
+    if (rightAnswers > 1)
+        setRungColours(rightAnswers - 2, false);
+    setRungColours(rightAnswers - 1, true);
+}
+
+void MillionaireScreen::finishGame()
+{
+    const Ending e = ending(rightAnswers);
+    WinGame& winGame = app().form<WinGame>();
+    winGame.Label1->setText(e.headline);
+    winGame.Label1->setToolTip(e.headlineTip);
+    if (app().state.soundEffects)
+        app().sound.playEffect(e.effect);
+    TimerEnd.start();
+}
+
+void MillionaireScreen::showResult()
+{
+    TimerEnd.stop();
+    const Ending e = ending(rightAnswers);
+    WinGame& winGame = app().form<WinGame>();
+    placeOnBackground(winGame, 6960 - twips::width(&winGame) / 2, 4980);
+    setTextColour(winGame.Label2, Qt::black);
+    winGame.Label2->setText(e.detail);
+    winGame.Label2->setToolTip(e.detailTip);
+    winGame.showModal();
+    setBackColour(AnswerBox[correctBox], answerIdle);
+    resetToIdle();
+}

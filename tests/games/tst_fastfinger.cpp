@@ -465,8 +465,12 @@ private slots:
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("points");
+        QTest::newRow("capitals, 15 letters") << true << "il gatto grasso" << 22;
+        QTest::newRow("capitals, 16 letters") << true << "la torta di mele" << 20;
         QTest::newRow("capitals, 20 letters") << true << "il cavallo a dondolo" << 20;
         QTest::newRow("capitals, 21 letters") << true << "la macchina da cucire" << 16;
+        QTest::newRow("small letters, 18") << false << "la torta di frutta" << 22;
+        QTest::newRow("small letters, 19") << false << "la torta di fragole" << 20;
         QTest::newRow("small letters, 22") << false << "la macchina per cucire" << 20;
         QTest::newRow("small letters, 23") << false << "il frullatore elettrico" << 18;
     }

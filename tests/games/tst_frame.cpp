@@ -483,28 +483,6 @@ private slots:
         frame(t, game).close();
         QCOMPARE(t.exit.exits, 1);
     }
-
-    void wordFontSizeFollowsTheLength_data()
-    {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("capitals");
-        QTest::addColumn<int>("points");
-        QTest::newRow("small 18") << 18 << false << 22;
-        QTest::newRow("small 19") << 19 << false << 20;
-        QTest::newRow("small 22") << 22 << false << 20;
-        QTest::newRow("small 23") << 23 << false << 18;
-        QTest::newRow("capitals 15") << 15 << true << 22;
-        QTest::newRow("capitals 16") << 16 << true << 20;
-        QTest::newRow("capitals 20") << 20 << true << 20;
-        QTest::newRow("capitals 21") << 21 << true << 16;
-    }
-    void wordFontSizeFollowsTheLength()
-    {
-        QFETCH(int, length);
-        QFETCH(bool, capitals);
-        QFETCH(int, points);
-        QCOMPARE(wordFontSize(length, capitals), points);
-    }
 };
 
 QTEST_MAIN(FrameTest)

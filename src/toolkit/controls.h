@@ -43,6 +43,14 @@ public:
     Control* operator[](int index) const { return controls_.at(index); }
     Control*& slot(int index) { return controls_[index]; }
     bool contains(int index) const { return controls_.count(index) != 0; }
+    // The index of `object` in the array, or -1 when it is none of its controls.
+    int indexOf(const QObject* object) const
+    {
+        for (const auto& [index, control] : controls_)
+            if (control == object)
+                return index;
+        return -1;
+    }
     auto begin() const { return controls_.begin(); }
     auto end() const { return controls_.end(); }
     int size() const { return static_cast<int>(controls_.size()); }

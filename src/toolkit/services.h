@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -31,6 +32,21 @@ public:
     {
         const int drawn = static_cast<int>(n * next());
         return drawn < n ? drawn : n - 1;
+    }
+
+    // Fills `out` in order with whole numbers 0..n-1, drawing each again while it equals an
+    // earlier one (n must be at least the number of places).
+    void drawDistinct(int n, std::span<int> out)
+    {
+        for (size_t i = 0; i < out.size(); ++i) {
+            bool taken;
+            do {
+                out[i] = below(n);
+                taken = false;
+                for (size_t earlier = 0; earlier < i; ++earlier)
+                    taken = taken || out[earlier] == out[i];
+            } while (taken);
+        }
     }
 };
 

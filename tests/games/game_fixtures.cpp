@@ -3,7 +3,10 @@
 #include "games/games.h"
 #include "shell/menu_form.h"
 
+#include <QImage>
 #include <QtTest>
+
+#include <stdexcept>
 
 const QStringList fruitWords = {"la mela",    "la pera",     "la banana", "l'arancia", "l'uva",
                                 "la fragola", "la ciliegia", "il limone", "la pesca"};
@@ -32,6 +35,22 @@ void loadFruitTopic(TestApp& t)
         s.words[n] = fruitWords[n];
         s.wordsUpper[n] = fruitWords[n].toUpper();
     }
+}
+
+const QSize coverSize(30, 20);
+const QSize blueSize(31, 21);
+const QSize redSize(32, 22);
+const QSize alternateSize(60, 40);
+
+void writeBoardPictures(TestApp& t)
+{
+    QImage cover(coverSize, QImage::Format_RGB32);
+    cover.fill(Qt::gray);
+    if (!cover.save(t.path("Pictures/santa fe stucco.bmp"), "BMP"))
+        throw std::runtime_error("cannot write the cover picture");
+    writeJpeg(t.path("Pictures/blue.jpg"), blueSize.width(), blueSize.height());
+    writeJpeg(t.path("Pictures/red.jpg"), redSize.width(), redSize.height());
+    writeJpeg(t.path("Pictures/frutta1/frutta10a.jpg"), alternateSize.width(), alternateSize.height());
 }
 
 void setTwoPlayers(AppState& s, int keyA, int keyB)

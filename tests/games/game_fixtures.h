@@ -4,6 +4,8 @@
 
 #include "shell/game_catalogue.h"
 
+#include <QSize>
+
 class QWidget;
 
 // A built-in topic in the test's program folder: a words_i.txt with this one record, and the
@@ -12,6 +14,14 @@ extern const QStringList fruitWords;
 void writeFruitTopic(TestApp& t);
 // The topic as loaded, without going through the chooser.
 void loadFruitTopic(TestApp& t);
+
+// The board pictures of the program folder in sizes a test can tell apart, and a picture
+// made for the board square of word 0 only.
+extern const QSize coverSize;
+extern const QSize blueSize;
+extern const QSize redSize;
+extern const QSize alternateSize;
+void writeBoardPictures(TestApp& t);
 
 // Players as the player setup would store them.
 void setTwoPlayers(AppState& s, int keyA = 'A', int keyB = 'L');

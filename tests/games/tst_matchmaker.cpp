@@ -15,22 +15,6 @@ using namespace matchmaker;
 
 namespace {
 
-// Board pictures of recognisable sizes.
-const QSize coverSize(30, 20);
-const QSize blueSize(31, 21);
-const QSize redSize(32, 22);
-const QSize alternateSize(60, 40);  // word 0 only has an alternate picture
-
-void writeBoardPictures(TestApp& t)
-{
-    QImage cover(coverSize, QImage::Format_RGB32);
-    cover.fill(Qt::gray);
-    QVERIFY(cover.save(t.path("Pictures/santa fe stucco.bmp"), "BMP"));
-    writeJpeg(t.path("Pictures/blue.jpg"), blueSize.width(), blueSize.height());
-    writeJpeg(t.path("Pictures/red.jpg"), redSize.width(), redSize.height());
-    writeJpeg(t.path("Pictures/frutta1/frutta10a.jpg"), alternateSize.width(), alternateSize.height());
-}
-
 // The fraction that draws the whole number n of 0..17.
 double draw18(int n)
 {
@@ -289,8 +273,8 @@ private slots:
         QFETCH(int, afterMs);
         MatchmakerGame g(false, 3);
         g.startInOrder();
-        g.answerPopup();  // "Bravo"
-        g.answerPopup();  // "Che peccato!", where the miss is judged before "Stop"
+        g.answerPopup();    // "Bravo"
+        g.answerPopup();    // "Che peccato!", where the miss is judged before "Stop"
         g.playPair(2, 11);  // Anna wins word 2's pair and plays again
         g.click(0);
         g.click(1);

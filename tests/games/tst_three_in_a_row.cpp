@@ -12,21 +12,6 @@
 
 namespace {
 
-const QSize coverSize(30, 20);
-const QSize blueSize(31, 21);
-const QSize redSize(32, 22);
-const QSize alternateSize(60, 40);  // word 0 only has a picture made for the board
-
-void writeBoardPictures(TestApp& t)
-{
-    QImage cover(coverSize, QImage::Format_RGB32);
-    cover.fill(Qt::gray);
-    QVERIFY(cover.save(t.path("Pictures/santa fe stucco.bmp"), "BMP"));
-    writeJpeg(t.path("Pictures/blue.jpg"), blueSize.width(), blueSize.height());
-    writeJpeg(t.path("Pictures/red.jpg"), redSize.width(), redSize.height());
-    writeJpeg(t.path("Pictures/frutta1/frutta10a.jpg"), alternateSize.width(), alternateSize.height());
-}
-
 double draw9(int n)
 {
     return (n + 0.5) / 9;

@@ -20,9 +20,4 @@ int drawAndLoad(App& app, int avoid, QWidget* owner)
     return topic;
 }
 
-int drawWord(App& app)
-{
-    return app.random.below(app.state.wordCount);
-}
-
 }  // namespace randomtopic

@@ -14,7 +14,4 @@ constexpr int drawnTopicCount = 78;
 // loaded has been reported by the loader and leaves `words` entry 0 empty.
 int drawAndLoad(App& app, int avoid, QWidget* owner = nullptr);
 
-// A word index 0..wordCount-1 of the loaded topic.
-int drawWord(App& app);
-
 }  // namespace randomtopic

@@ -9,6 +9,8 @@
 #include "toolkit/controls.h"
 #include "vocabulary/get_words.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr int commonButtonWidth = 2775;
@@ -102,6 +104,24 @@ void TopicGameFrame::openPlayerSetup()
 void TopicGameFrame::openTopicChooser()
 {
     app().form<GetWords>().open();
+}
+
+QString TopicGameFrame::playerName(int player) const
+{
+    return player == 1 ? app().state.playerNameA : app().state.playerNameB;
+}
+
+void TopicGameFrame::showTurn(QLabel* label) const
+{
+    const int player = app().state.currentPlayer;
+    setTextColour(label, ui::playerColour(player));
+    label->setText(QStringLiteral("Giocatore: ") + playerName(player));
+    autoSizeLabel(label);
+}
+
+bool TopicGameFrame::isComputersTurn(const QLabel* label)
+{
+    return label->text() == QStringLiteral("Giocatore: ") + computerPlayerName;
 }
 
 void TopicGameFrame::startUpSequence()

@@ -79,6 +79,13 @@ protected:
     void openPlayerSetup();
     void openTopicChooser();
 
+    // The name of player 1 or 2.
+    QString playerName(int player) const;
+    // The turn label: "Giocatore: " and the current player's name, in that player's colour.
+    void showTurn(QLabel* label) const;
+    // The computer plays every turn of the player named as it is.
+    static bool isComputersTurn(const QLabel* label);
+
 private:
     void startUpSequence();
     void changeWords();

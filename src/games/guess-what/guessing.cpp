@@ -252,17 +252,9 @@ void Guessing::start()
 void Guessing::startGame()
 {
     AppState& state = app().state;
-    for (int i = 0; i < 9; ++i) {
-        bool taken;
-        do {
-            state.wordOrder[i] = app().random.below(9);
-            taken = false;
-            for (int earlier = 0; earlier < i; ++earlier)
-                taken = taken || state.wordOrder[earlier] == state.wordOrder[i];
-        } while (taken);
-        guessed[i] = false;
-        timesAsked[i] = 0;
-    }
+    app().random.drawDistinct(9, std::span(state.wordOrder).first(9));
+    guessed.fill(false);
+    timesAsked.fill(0);
     state.scoreA = state.scoreB = 0;
     showScores();
     orderPosition = -1;
@@ -289,10 +281,8 @@ void Guessing::nextTurn()
     TextBox->clear();
 
     state.currentPlayer = state.currentPlayer >= 2 ? 1 : state.currentPlayer + 1;
-    currentName = state.currentPlayer == 1 ? state.playerNameA : state.playerNameB;
-    setTextColour(PlayerName, ui::playerColour(state.currentPlayer));
-    PlayerName->setText(QStringLiteral("Giocatore: ") + currentName);
-    autoSizeLabel(PlayerName);
+    currentName = playerName(state.currentPlayer);
+    showTurn(PlayerName);
     PlayerName->show();
 
     if (orderPosition >= 0)
@@ -308,7 +298,7 @@ void Guessing::nextTurn()
 
     const QString prefix = articlePrefix(state.words[hiddenWord()]);
     TextBox->setText(prefix);
-    if (PlayerName->text() != QStringLiteral("Giocatore: ") + computerPlayerName) {
+    if (!isComputersTurn(PlayerName)) {
         TextBox->show();
         TextBox->setEnabled(true);
         TextBox->setCursorPosition(prefix.size());
@@ -398,7 +388,7 @@ void Guessing::endGame()
     AppState& state = app().state;
     Timer2.stop();
     const int winner = state.scoreA > state.scoreB ? 1 : 2;
-    currentName = winner == 1 ? state.playerNameA : state.playerNameB;
+    currentName = playerName(winner);
     if (state.soundEffects)
         app().sound.playEffect(currentName == computerPlayerName ? QStringLiteral("laugh.wav")
                                                                  : QStringLiteral("success.wav"));

@@ -7,17 +7,7 @@ namespace matchmaker {
 Deal deal(RandomSource& random)
 {
     Deal dealt{};
-    for (int b = 0; b < boxCount; ++b) {
-        int value;
-        bool taken;
-        do {
-            value = random.below(boxCount);
-            taken = false;
-            for (int earlier = 0; earlier < b; ++earlier)
-                taken = taken || dealt[earlier] == value;
-        } while (taken);
-        dealt[b] = value;
-    }
+    random.drawDistinct(boxCount, dealt);
     return dealt;
 }
 

@@ -94,19 +94,12 @@ bool Memory::eventFilter(QObject* watched, QEvent* event)
             playLastWordAgain(app());
             return true;
         }
-        for (auto& [b, box] : PictureBox) {
-            if (watched == box) {
-                openBox(b);
-                return true;
-            }
+        if (const int b = PictureBox.indexOf(watched); b >= 0) {
+            openBox(b);
+            return true;
         }
     }
     return TopicGameFrame::eventFilter(watched, event);
-}
-
-QString Memory::playerName(int player) const
-{
-    return player == 1 ? app().state.playerNameA : app().state.playerNameB;
 }
 
 void Memory::cover(int box)
@@ -155,25 +148,16 @@ void Memory::startGame()
     AppState& state = app().state;
     state.wordOrder = deal(app().random);
     state.currentPlayer = firstPlayer(state.lastWinner);
-    showTurn();
+    showTurn(PlayerName);
     state.scoreA = state.scoreB = 0;
     firstBox = secondBox = -1;
     computerClicking = false;
     beginTurn();
 }
 
-void Memory::showTurn()
-{
-    const int player = app().state.currentPlayer;
-    setTextColour(PlayerName, ui::playerColour(player));
-    PlayerName->setText(QStringLiteral("Giocatore: ") + playerName(player));
-    autoSizeLabel(PlayerName);
-}
-
 void Memory::beginTurn()
 {
-    // The computer plays every turn of the player named as it is.
-    if (PlayerName->text() == QStringLiteral("Giocatore: ") + computerPlayerName)
+    if (isComputersTurn(PlayerName))
         Timer4.start();
     else
         app().state.inputAllowed = true;
@@ -226,7 +210,7 @@ void Memory::judgePair()
     }
     firstBox = secondBox = -1;
     state.currentPlayer = state.currentPlayer == 2 ? 1 : 2;
-    showTurn();
+    showTurn(PlayerName);
     beginTurn();
 }
 

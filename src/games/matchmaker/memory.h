@@ -44,7 +44,6 @@ protected:
 private:
     void start();
     void startGame();
-    void showTurn();
     void beginTurn();
     void judgePair();
     void awardPair();
@@ -52,5 +51,4 @@ private:
     void openForTheComputer(int box);
     void endGame();
     void cover(int box);
-    QString playerName(int player) const;
 };

@@ -11,6 +11,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 using namespace millionaire;
 
 namespace {
@@ -84,11 +86,9 @@ MillionaireScreen::MillionaireScreen(App& app)
 bool MillionaireScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (auto& [k, box] : AnswerBox) {
-            if (watched == box) {
-                answerClicked(k);
-                return true;
-            }
+        if (const int k = AnswerBox.indexOf(watched); k >= 0) {
+            answerClicked(k);
+            return true;
         }
     }
     return GameScreenBase::eventFilter(watched, event);
@@ -164,28 +164,11 @@ void MillionaireScreen::newQuestion()
         stop();
         return;
     }
-    questionWords[0] = randomtopic::drawWord(app());
+    // Entry 0 is the pictured word; the other three differ from it and from each other.
+    app().random.drawDistinct(state.wordCount, questionWords);
     showPictureCentred(Image1, wordPicturePath(state, questionWords[0]));
-    for (int i = 1; i < 4; ++i) {
-        bool taken;
-        do {
-            questionWords[i] = randomtopic::drawWord(app());
-            taken = false;
-            for (int earlier = 0; earlier < i; ++earlier)
-                taken = taken || questionWords[earlier] == questionWords[i];
-        } while (taken);
-    }
-    for (int k = 0; k < 4; ++k) {
-        bool taken;
-        do {
-            boxWord[k] = app().random.below(4);
-            taken = false;
-            for (int earlier = 0; earlier < k; ++earlier)
-                taken = taken || boxWord[earlier] == boxWord[k];
-        } while (taken);
-        if (boxWord[k] == 0)
-            correctBox = k;
-    }
+    app().random.drawDistinct(4, boxWord);
+    correctBox = int(std::find(boxWord.begin(), boxWord.end(), 0) - boxWord.begin());
     boxesShown = -1;
     fillNextBox();
     TimerDisplay.setInterval(85 * state.words[questionWords[boxWord[0]]].size() + 800);

@@ -48,22 +48,6 @@ constexpr int highlightColumns[3] = {645, 5085, 9525};
 constexpr int highlightRows[3] = {7080, 7800, 8520};
 constexpr int frameLinePx = 5;
 
-// A permutation of 0..8, drawing each place again while its word is taken.
-std::array<int, 9> shuffledWords(RandomSource& random)
-{
-    std::array<int, 9> order{};
-    for (int i = 0; i < 9; ++i) {
-        bool taken;
-        do {
-            order[i] = random.below(9);
-            taken = false;
-            for (int earlier = 0; earlier < i; ++earlier)
-                taken = taken || order[earlier] == order[i];
-        } while (taken);
-    }
-    return order;
-}
-
 }  // namespace
 
 Connections::Connections(App& app)
@@ -142,19 +126,12 @@ bool Connections::eventFilter(QObject* watched, QEvent* event)
             playLastWordAgain(app());
             return true;
         }
-        for (auto& [i, word] : WordBox) {
-            if (watched == word) {
-                wordClicked(i);
-                return true;
-            }
+        if (const int i = WordBox.indexOf(watched); i >= 0) {
+            wordClicked(i);
+            return true;
         }
     }
     return TopicGameFrame::eventFilter(watched, event);
-}
-
-QString Connections::playerName(int player) const
-{
-    return player == 1 ? app().state.playerNameA : app().state.playerNameB;
 }
 
 QString Connections::boardPicture(const QString& name) const
@@ -210,7 +187,8 @@ void Connections::start()
 void Connections::startGame()
 {
     AppState& state = app().state;
-    const std::array<int, 9> board = shuffledWords(app().random);
+    std::array<int, 9> board{};
+    app().random.drawDistinct(9, board);
     for (int i = 0; i < 9; ++i) {
         state.wordOrder[i] = board[i];
         // A built-in topic may have a picture made for the square; otherwise the plain one.
@@ -223,7 +201,7 @@ void Connections::startGame()
         }
         cellOwner[i] = 0;
     }
-    labelWord = shuffledWords(app().random);
+    app().random.drawDistinct(9, labelWord);
     for (int i = 0; i < 9; ++i) {
         const QString& word = state.capitalLetters ? state.wordsUpper[labelWord[i]] : state.words[labelWord[i]];
         QFont font = WordBox[i]->font();
@@ -234,24 +212,16 @@ void Connections::startGame()
     }
     state.currentPlayer = firstMover(state.lastWinner, lastStarter);
     lastStarter = state.currentPlayer;
-    showTurn();
+    showTurn(PlayerName);
     PlayerName->show();
     moveNumber = 1;
     state.lastWinner = 0;
     beginTurn();
 }
 
-void Connections::showTurn()
-{
-    const int player = app().state.currentPlayer;
-    setTextColour(PlayerName, ui::playerColour(player));
-    PlayerName->setText(QStringLiteral("Giocatore: ") + playerName(player));
-    autoSizeLabel(PlayerName);
-}
-
 void Connections::beginTurn()
 {
-    if (PlayerName->text() == QStringLiteral("Giocatore: ") + computerPlayerName)
+    if (isComputersTurn(PlayerName))
         Timer4.start();
     else
         app().state.inputAllowed = true;
@@ -317,7 +287,7 @@ void Connections::claimCell()
         return;
     }
     state.currentPlayer = state.currentPlayer == 1 ? 2 : 1;
-    showTurn();
+    showTurn(PlayerName);
     beginTurn();
 }
 

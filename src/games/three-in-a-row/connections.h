@@ -53,14 +53,12 @@ protected:
 private:
     void start();
     void startGame();
-    void showTurn();
     void beginTurn();
     void flashTick(Timer& timer, RectangleShape* frame);
     void claimCell();
     void endGame();
     void computerMove();
     void stopFlashing();
-    QString playerName(int player) const;
     QString boardPicture(const QString& name) const;
 
     threeinarow::Opponent opponent_;

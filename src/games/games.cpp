@@ -2,6 +2,7 @@
 
 #include "fastfinger/snap.h"
 #include "guess-what/guessing.h"
+#include "hangman/hangman_screen.h"
 #include "matchmaker/memory.h"
 #include "millionaire/millionaire_screen.h"
 #include "three-in-a-row/connections.h"
@@ -14,4 +15,5 @@ void registerGames(App& app)
     app.registerGame(Game::ThreeInARow, [](App& a) { return std::make_unique<Connections>(a); });
     app.registerGame(Game::GuessWhat, [](App& a) { return std::make_unique<Guessing>(a); });
     app.registerGame(Game::Millionaire, [](App& a) { return std::make_unique<MillionaireScreen>(a); });
+    app.registerGame(Game::Hangman, [](App& a) { return std::make_unique<HangmanScreen>(a); });
 }

@@ -43,17 +43,11 @@ TopicGameFrame& frame(TestApp& t, int game)
     return static_cast<TopicGameFrame&>(t.app.gameScreen(game)->form());
 }
 
-// The topic games whose screens exist so far.
-bool writtenSoFar(int game)
-{
-    return game == Game::Fastfinger || game == Game::Matchmaker || game == Game::ThreeInARow || game == Game::GuessWhat;
-}
-
 // Every frame test runs once per topic game.
 void addTopicGameRows()
 {
     for (const GameInfo& game : gameCatalogue())
-        if (game.topicGame && writtenSoFar(game.number))
+        if (game.topicGame)
             QTest::newRow(game.title) << game.number;
 }
 
@@ -233,7 +227,7 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("atStartUp");
         for (const GameInfo& game : gameCatalogue()) {
-            if (!game.topicGame || !writtenSoFar(game.number))
+            if (!game.topicGame)
                 continue;
             QTest::addRow("%s, during the start-up", game.title) << game.number << true;
             QTest::addRow("%s, after Cambia le parole", game.title) << game.number << false;

@@ -13,11 +13,6 @@
 
 namespace {
 
-double draw(int n, int of)
-{
-    return (n + 0.5) / of;
-}
-
 // Two built-in topics the draw can find, 1 and 2, both with the fruit words and pictures.
 void writeTwoTopics(TestApp& t)
 {
@@ -51,12 +46,12 @@ struct MillionaireGame {
     // showing word `boxes[k]`.
     void scriptQuestion(std::array<int, 4> boxes = {0, 1, 2, 3})
     {
-        t.random.script.push_back(draw(nextTopic, 78));
+        t.random.script.push_back(drawing(nextTopic, 78));
         nextTopic = nextTopic == 1 ? 2 : 1;
         for (int w = 0; w < 4; ++w)
-            t.random.script.push_back(draw(w, 9));
+            t.random.script.push_back(drawing(w, 9));
         for (int b : boxes)
-            t.random.script.push_back(draw(b, 4));
+            t.random.script.push_back(drawing(b, 4));
     }
     void fillAllBoxes() { t.clock.advance(3 * m->TimerDisplay.interval()); }
     // Answers with box k once the boxes are full and lets it be judged.
@@ -93,7 +88,7 @@ private slots:
         GameTestApp t;
         t.start();
         writeTwoTopics(t);
-        t.random.script = {draw(1, 78), draw(1, 78), draw(2, 78)};
+        t.random.script = {drawing(1, 78), drawing(1, 78), drawing(2, 78)};
         QCOMPARE(randomtopic::drawAndLoad(t.app, -1), 1);
         QCOMPARE(randomtopic::drawAndLoad(t.app, 1), 2);  // the repeat was drawn again
         QCOMPARE(t.state().topicTitle, topicTitle(2));
@@ -107,7 +102,7 @@ private slots:
     void aQuestionOffersFourDifferentWordsOneOfThemRight()
     {
         MillionaireGame g;
-        g.t.random.script.push_back(draw(0, 78));  // the first question never takes topic 0
+        g.t.random.script.push_back(drawing(0, 78));  // the first question never takes topic 0
         g.scriptQuestion({2, 0, 3, 1});
         g.m->Command1->click();
         QCOMPARE(g.state().topicTitle, topicTitle(1));
@@ -293,7 +288,7 @@ private slots:
     void aTopicThatCannotBeLoadedStopsTheGameWithItsMessage()
     {
         MillionaireGame g;
-        g.t.random.script.push_back(draw(5, 78));  // not in this program folder's list
+        g.t.random.script.push_back(drawing(5, 78));  // not in this program folder's list
         g.m->Command1->click();
         QCOMPARE(g.t.messages.shown.size(), size_t(1));
         QVERIFY(g.m->Command1->isVisible());

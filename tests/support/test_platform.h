@@ -25,8 +25,15 @@ public:
 };
 
 // Answers the scripted fractions first, then a fixed-seed sequence.
+// The random fraction that draws n of the whole numbers 0..of-1.
+inline double drawing(int n, int of)
+{
+    return (n + 0.5) / of;
+}
+
 class ScriptedRandom : public RandomSource {
 public:
+
     double next() override;
     void reseed() override { ++reseeds; }
     std::deque<double> script;

@@ -5,6 +5,7 @@
 #include "shell/help_form.h"
 #include "shell/menu_return.h"
 #include "shell/screen_geometry.h"
+#include "shell/ui.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 
@@ -34,6 +35,14 @@ void GameScreenBase::returnToMenu()
         state.lastTopicIndex = -1;
     }
     showMenuInsteadOf(app(), *this, true);
+}
+
+QPushButton* GameScreenBase::addButton(const char* caption, const char* tip, const QRect& place)
+{
+    QPushButton* b =
+        makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, {.points = 14.25});
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
 }
 
 void GameScreenBase::openOptions()

@@ -3,6 +3,8 @@
 #include "shell/app_form.h"
 #include "toolkit/clock.h"
 
+class QPushButton;
+
 // A full-size game screen: its window geometry, the panel `Background` holding every control,
 // the return to the menu and the end of the program when its window is closed.
 class GameScreenBase : public AppForm, public GameScreen {
@@ -29,6 +31,9 @@ public:
     Timer Timer3;
 
 protected:
+    // A button of the game screens on `Background`: flat, #00C0C0, "Comic Sans MS" 14.25.
+    QPushButton* addButton(const char* caption, const char* tip, const QRect& place);
+
     // What a screen tidies before it goes back to the menu.
     virtual void beforeReturnToMenu() {}
 

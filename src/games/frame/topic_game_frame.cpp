@@ -22,11 +22,8 @@ constexpr int buttonHeight = 615;
 TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips)
     : GameScreenBase(app, setup), TimerStartup(app.clock, 500), tips_(tips)
 {
-    const FontSpec font{.points = 14.25};
     auto button = [&](const char* caption, const char* tip, QPoint at, int width) {
-        QPushButton* b = makeButton(Background, QString::fromUtf8(caption), {at, QSize(width, buttonHeight)},
-                                    ui::buttonColour, font);
-        b->setToolTip(QString::fromUtf8(tip));
+        QPushButton* b = addButton(caption, tip, {at, QSize(width, buttonHeight)});
         b->hide();
         return b;
     };

@@ -6,7 +6,6 @@
 #include "games/frame/random_topic.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
-#include "shell/ui.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>
@@ -37,18 +36,12 @@ MillionaireScreen::MillionaireScreen(App& app)
       TimerCheck2(app.clock, 1500, [this] { judge(); }),
       TimerEnd(app.clock, 2000, [this] { showResult(); })
 {
-    const FontSpec buttonFont{.points = 14.25};
-    const auto button = [&](const char* caption, const char* tip, QRect place) {
-        QPushButton* b = makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, buttonFont);
-        b->setToolTip(QString::fromUtf8(tip));
-        return b;
-    };
-    Command1 = button("Incomincia", " Start ", {6150, 7080, 1875, 615});
-    Command9 = button("Il prossimo", " Next ", {6150, 7080, 1875, 615});
-    Command2 = button("Stop", " Stop ", {6150, 8040, 1875, 615});
-    Command5 = button("Alternative", " Options ", {5700, 8040, 2775, 615});
-    Command7 = button("Note", " Notes", {2520, 8040, 2775, 615});
-    Command8 = button("Il Menu", " Menu ", {8880, 8040, 2775, 615});
+    Command1 = addButton("Incomincia", " Start ", {6150, 7080, 1875, 615});
+    Command9 = addButton("Il prossimo", " Next ", {6150, 7080, 1875, 615});
+    Command2 = addButton("Stop", " Stop ", {6150, 8040, 1875, 615});
+    Command5 = addButton("Alternative", " Options ", {5700, 8040, 2775, 615});
+    Command7 = addButton("Note", " Notes", {2520, 8040, 2775, 615});
+    Command8 = addButton("Il Menu", " Menu ", {8880, 8040, 2775, 615});
     connect(Command1, &QPushButton::clicked, this, &MillionaireScreen::start);
     connect(Command2, &QPushButton::clicked, this, &MillionaireScreen::stop);
     connect(Command9, &QPushButton::clicked, this, [this] {

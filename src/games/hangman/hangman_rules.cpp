@@ -1,0 +1,86 @@
+#include "hangman_rules.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+namespace hangman {
+
+QString displayTitle(const QString& title)
+{
+    for (const char* part : {"(1)", "(2)", "(3)", "(4)", "(5)"})
+        if (title.endsWith(QLatin1String(part)))
+            return title.chopped(4);
+    if (title.endsWith(QLatin1String(" 1)")) || title.endsWith(QLatin1String(" 2)")))
+        return title.chopped(3) + QLatin1Char(')');
+    if (title.startsWith(QLatin1String("I numeri")))
+        return QStringLiteral("I numeri");
+    return title;
+}
+
+namespace {
+
+bool isPlainLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+}  // namespace
+
+QString maskedWord(const QString& hangWord)
+{
+    QString shown = hangWord;
+    for (QChar& c : shown)
+        if (isPlainLetter(c))
+            c = u'-';
+    return shown;
+}
+
+bool revealLetter(const QString& hangWord, QString& shownWord, int letterCode)
+{
+    bool found = false;
+    for (qsizetype i = 0; i < hangWord.size(); ++i) {
+        const char16_t c = hangWord[i].unicode();
+        if (c == letterCode || c == letterCode + 32) {
+            shownWord[i] = hangWord[i];
+            found = true;
+        }
+    }
+    return found;
+}
+
+QString spacedWord(const QString& shownWord)
+{
+    QString spaced;
+    spaced.reserve(2 * shownWord.size());
+    for (QChar c : shownWord) {
+        spaced += c;
+        spaced += u' ';
+    }
+    return spaced;
+}
+
+int fittingPoints(const std::function<int(int points)>& widthTwAt)
+{
+    int points = largestWordPoints;
+    while (points > 1 && widthTwAt(points) >= wordLabelWidthTw)
+        --points;
+    return points;
+}
+
+QTransform leaningFigure(int frame)
+{
+    const Stroke& body = bodyStrokes[0];
+    const QPoint origin = manFrames[frame].topLeft();
+    const QLineF target(bodiesOnGallows[frame].from - origin, bodiesOnGallows[frame].to - origin);
+    const QLineF own(body.from, body.to);
+    QTransform t;
+    t.translate(target.p1().x(), target.p1().y());
+    // Qt turns clockwise on screen for a positive angle; the body hangs straight down at 0.
+    t.rotateRadians(std::atan2(-target.dx(), target.dy()));
+    t.scale(target.length() / own.length(), target.length() / own.length());
+    t.translate(-own.p1().x(), -own.p1().y());
+    return t;
+}
+
+}  // namespace hangman

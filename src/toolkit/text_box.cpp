@@ -13,10 +13,58 @@
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {}
 
+namespace {
+
+// The virtual key codes of the keys that move the caret or delete.
+int virtualKeyCode(int key)
+{
+    switch (key) {
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool EditBox::refusedEdit(QKeyEvent* event) const
+{
+    if (!typingOnly_)
+        return false;
+    for (QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (event->matches(edit))
+            return true;
+    // Ctrl+Insert copies; Shift+Delete cuts.
+    return event->key() == Qt::Key_Delete && event->modifiers() != Qt::NoModifier;
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
         pasteTyped(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (refusedEdit(event)) {
+        event->accept();
+        return;
+    }
+    if (const int keyCode = virtualKeyCode(event->key()); keyCode != 0 && onKeyDown && onKeyDown(keyCode)) {
         event->accept();
         return;
     }
@@ -85,12 +133,16 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     // The menu's Paste types the clipboard's text instead of inserting it as it is.
-    const QString paste = QLineEdit::tr("&Paste");
+    const auto is = [](const QAction* action, const char* entry) {
+        return action->text().startsWith(QLineEdit::tr(entry));
+    };
     for (QAction* action : menu->actions()) {
-        if (!action->text().startsWith(paste))
-            continue;
-        disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteTyped(QClipboard::Clipboard); });
+        if (is(action, "&Paste")) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteTyped(QClipboard::Clipboard); });
+        } else if (typingOnly_ && !action->isSeparator() && !is(action, "&Copy") && !is(action, "Select All")) {
+            action->setEnabled(false);
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -18,6 +18,15 @@ public:
     // Delete, Home) go straight to the box.
     std::function<int(int code)> onKeyPress;
     std::function<void()> onGotFocus;
+    // Gets the keys that move the caret or delete, by their virtual key code (End 35, Home 36,
+    // Left 37, Up 38, Right 39, Down 40, Delete 46), before the box; returns true when it has
+    // dealt with the key, and the box then does nothing with it.
+    std::function<bool(int keyCode)> onKeyDown;
+
+    // With typing only, the text changes by typed characters alone (and what arrives as typing:
+    // pastes, drops, input methods). Cut, undo and redo, the deleting shortcuts and the context
+    // menu's editing entries are refused; Copy, Paste (typed) and Select All stay.
+    void setTypingOnly(bool on) { typingOnly_ = on; }
 
     // Types `text` at the caret as the keyboard would, one character after the other: each
     // goes through the window's key preview and `onKeyPress`. Control characters (line ends,
@@ -34,4 +43,7 @@ protected:
 
 private:
     void pasteTyped(QClipboard::Mode mode);
+    bool refusedEdit(QKeyEvent* event) const;
+
+    bool typingOnly_ = false;
 };

@@ -99,6 +99,40 @@ private slots:
         QCOMPARE(randomtopic::drawAndLoad(t.app, -1), 77);  // the highest a draw can give
     }
 
+    void displayTitles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("part 1") << "La frutta (1)"
+                                << "La frutta";
+        QTest::newRow("part 5") << "Le professioni (5)"
+                                << "Le professioni";
+        QTest::newRow("part 6 is no part") << "Le professioni (6)"
+                                           << "Le professioni (6)";
+        QTest::newRow("inner part 1") << "La casa (gli utensili 1)"
+                                      << "La casa (gli utensili)";
+        QTest::newRow("inner part 2") << "La casa (gli utensili 2)"
+                                      << "La casa (gli utensili)";
+        QTest::newRow("inner part 3 is no part") << "La casa (gli utensili 3)"
+                                                 << "La casa (gli utensili 3)";
+        QTest::newRow("numbers") << "I numeri 10-18"
+                                 << "I numeri";
+        QTest::newRow("numbers, small i") << "i numeri 1-9"
+                                          << "i numeri 1-9";
+        QTest::newRow("words in brackets") << "La casa (dentro)"
+                                           << "La casa (dentro)";
+        QTest::newRow("plain") << "Il corpo"
+                               << "Il corpo";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void displayTitles()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(randomtopic::displayTitle(title), shown);
+    }
+
     void aQuestionOffersFourDifferentWordsOneOfThemRight()
     {
         MillionaireGame g;

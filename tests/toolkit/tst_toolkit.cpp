@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
@@ -295,6 +296,93 @@ private slots:
         pressKey(&dialog, Qt::Key_Return);
         QCOMPARE(dialog.isHidden(), onButton);
         QCOMPARE(dialog.ownEnters, onButton ? 0 : 1);
+    }
+
+    void aTypingOnlyBoxRefusesEditsThatAreNotTyping_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("cut with Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+        QTest::newRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("delete a word back") << int(Qt::Key_Backspace) << int(Qt::ControlModifier);
+        QTest::newRow("delete a word on") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
+    }
+    void aTypingOnlyBoxRefusesEditsThatAreNotTyping()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        for (const bool typingOnly : {false, true}) {
+            ToolkitRig t;
+            ProbeDialog dialog(t.modal);
+            dialog.edit->setTypingOnly(typingOnly);
+            dialog.edit->onKeyPress = [](int code) { return code; };
+            dialog.show();
+            dialog.edit->setFocus();
+            dialog.edit->insert(QStringLiteral("ab cd"));  // with an undo step
+            dialog.edit->setSelection(1, 3);
+            QTest::keyClick(dialog.edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            // The plain box edits: so the key does something the other must refuse.
+            QCOMPARE(dialog.edit->text() == QStringLiteral("ab cd"), typingOnly);
+        }
+    }
+
+    void aTypingOnlyBoxOffersNoEditingInItsContextMenu()
+    {
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
+        dialog.edit->setTypingOnly(true);
+        dialog.edit->insert(QStringLiteral("ab cd"));  // with an undo step
+        dialog.edit->setSelection(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        dialog.show();
+        const QPoint at(5, 5);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, dialog.edit->mapToGlobal(at));
+        QApplication::sendEvent(dialog.edit, &menuEvent);
+        auto* menu = dialog.edit->findChild<QMenu*>();
+        QVERIFY(menu);
+        QStringList enabled;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->text().section(u'\t', 0, 0).remove(u'&');
+        delete menu;
+        QCOMPARE(enabled, (QStringList{"Copy", "Paste", "Select All"}));
+    }
+
+    void keysThatMoveOrDeleteGoToTheKeyDownRuleFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keyCode");
+        QTest::newRow("End") << int(Qt::Key_End) << 35;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 36;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 37;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 38;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 39;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 40;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 46;
+    }
+    void keysThatMoveOrDeleteGoToTheKeyDownRuleFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(int, keyCode);
+        ToolkitRig t;
+        ProbeDialog dialog(t.modal);
+        QList<int> seen;
+        bool take = true;
+        dialog.edit->onKeyDown = [&](int code) {
+            seen << code;
+            return take;
+        };
+        dialog.edit->setText(QStringLiteral("abcd"));
+        dialog.edit->setCursorPosition(2);
+        QTest::keyClick(dialog.edit, Qt::Key(key));
+        QCOMPARE(seen, QList<int>{keyCode});
+        QCOMPARE(dialog.edit->cursorPosition(), 2);  // taken: the box did nothing
+        QCOMPARE(dialog.edit->text(), QStringLiteral("abcd"));
+        take = false;  // then the box goes on as usual (a single line has no up and down)
+        QTest::keyClick(dialog.edit, Qt::Key(key));
+        if (keyCode != 38 && keyCode != 40)
+            QVERIFY(dialog.edit->cursorPosition() != 2 || dialog.edit->text() != QStringLiteral("abcd"));
     }
 
     void textArrivingAnyWayIsTypedThroughTheKeyRules_data()

@@ -20,4 +20,16 @@ int drawAndLoad(App& app, int avoid, QWidget* owner)
     return topic;
 }
 
+QString displayTitle(const QString& title)
+{
+    for (const char* part : {"(1)", "(2)", "(3)", "(4)", "(5)"})
+        if (title.endsWith(QLatin1String(part)))
+            return title.chopped(4);
+    if (title.endsWith(QLatin1String(" 1)")) || title.endsWith(QLatin1String(" 2)")))
+        return title.chopped(3) + QLatin1Char(')');
+    if (title.startsWith(QLatin1String("I numeri")))
+        return QStringLiteral("I numeri");
+    return title;
+}
+
 }  // namespace randomtopic

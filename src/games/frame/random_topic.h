@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class App;
 class QWidget;
 
@@ -13,5 +15,10 @@ constexpr int drawnTopicCount = 78;
 // (-1 avoids nothing), and loads that topic. Returns the index drawn. A topic that cannot be
 // loaded has been reported by the loader and leaves `words` entry 0 empty.
 int drawAndLoad(App& app, int avoid, QWidget* owner = nullptr);
+
+// A topic's title as the clue of a drawn word: the part number of a topic in several parts is
+// dropped, so "La frutta (1)" is "La frutta", "La casa (gli utensili 1)" is
+// "La casa (gli utensili)" and every "I numeri ..." is "I numeri".
+QString displayTitle(const QString& title);
 
 }  // namespace randomtopic

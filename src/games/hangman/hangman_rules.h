@@ -16,11 +16,6 @@ namespace hangman {
 
 constexpr int maxMisses = 8;
 
-// A topic's title as a clue: the part number of a topic in several parts is dropped, so
-// "La frutta (1)" is "La frutta", "La casa (gli utensili 1)" is "La casa (gli utensili)" and
-// every "I numeri ..." is "I numeri".
-QString displayTitle(const QString& title);
-
 // The word at the start: every letter A-Z and a-z becomes "-"; everything else (blanks,
 // apostrophes, hyphens, accented letters) shows, so accented letters never have to be guessed.
 QString maskedWord(const QString& hangWord);

@@ -152,7 +152,7 @@ void HangmanScreen::newWord()
     shownWord = maskedWord(hangWord);
     misses = 0;
     Man[0]->show();
-    Label3->setText(displayTitle(state.topicTitle));
+    Label3->setText(randomtopic::displayTitle(state.topicTitle));
     Label2->show();
     Label3->show();
     showWord();

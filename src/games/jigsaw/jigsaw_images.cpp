@@ -1,0 +1,51 @@
+#include "jigsaw_images.h"
+
+#include "jigsaw_pieces.h"
+
+#include "toolkit/twips.h"
+
+#include <QPainter>
+
+using namespace jigsaw;
+
+namespace {
+
+const QColor coverColour(0x00, 0xC0, 0x00);
+
+}  // namespace
+
+PieceImage::PieceImage(QWidget* pictureBox, Kind kind, int piece) : QWidget(pictureBox), kind_(kind), piece_(piece)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    switch (kind) {
+        case Kind::Cover:
+            twips::setRect(this, coverPlaces[piece]);
+            break;
+        case Kind::Outline:
+            twips::setRect(this, outlinePlace(piece));
+            break;
+        case Kind::AllOutlines:
+            twips::setRect(this, {0, 0, coveredPicturePx.width() * twips::perPixel,
+                                  coveredPicturePx.height() * twips::perPixel});
+            break;
+    }
+}
+
+void PieceImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shapes are drawn in the picture box's pixels.
+    painter.translate(-QPointF(pos()));
+    if (kind_ == Kind::Cover) {
+        painter.fillPath(pieceShape(piece_), coverColour);
+        return;
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    if (kind_ == Kind::Outline) {
+        painter.drawPath(pieceShape(piece_));
+        return;
+    }
+    for (int piece = 0; piece < pieceCount; ++piece)
+        painter.drawPath(pieceShape(piece));
+}

@@ -7,6 +7,7 @@
 #include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -362,7 +363,10 @@ private slots:
     void enterOrOkSubmitsOnlyWhileAnAnswerMayBeGiven()
     {
         JigsawGame g;
-        g.start();
+        // Idle, Enter is the focused button's: "Incomincia" starts the game.
+        g.scriptPicture();
+        QTest::keyClick(g.j->Command1, Qt::Key_Return);
+        QVERIFY(g.j->TimerShowPicture.enabled());
         QTest::keyClick(g.j, Qt::Key_Return);  // still sliding
         QVERIFY(!g.j->TimerEndGame.enabled() && !g.j->Timer2.enabled());
         g.slide();
@@ -438,7 +442,16 @@ private slots:
         QCOMPARE(g.j->TextBox->text().size(), QStringLiteral("il gatto").size());
         if (way != "drop")
             QCOMPARE(g.j->TextBox->text(), QStringLiteral("il gatto"));
-        // Cutting a selection changes nothing either.
+        // Cutting a selection changes nothing either, by key or by the context menu.
+        const QPoint at(5, 5);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, g.j->TextBox->mapToGlobal(at));
+        g.j->TextBox->selectAll();
+        QApplication::sendEvent(g.j->TextBox, &menuEvent);
+        auto* menu = g.j->TextBox->findChild<QMenu*>();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            QVERIFY2(!action->isEnabled() || !action->text().startsWith(QStringLiteral("Cu&t")), "Cut offered");
+        delete menu;
         const QString before = g.j->TextBox->text();
         g.j->TextBox->selectAll();
         QTest::keyClick(g.j->TextBox, Qt::Key_X, Qt::ControlModifier);

@@ -103,8 +103,10 @@ private slots:
         row("Backspace after a blank", "il gatto", "il |?????", "Backspace", "il| ?????");
         row("Backspace after an apostrophe", "l'acqua", "l'|?????", "Backspace", "l|'?????");
         row("Backspace at the end", "il gatto", "il gatto|", "Backspace", "il gatt|?");
+        row("Backspace at the end after a separator", "ab.", "ab.|", "Backspace", "ab|?");
         row("Delete at the end", "il gatto", "il gatto|", "Delete", "il gatto|", true);
         row("Delete at the start", "il gatto", "|il gatto", "Delete", "?|l gatto");
+        row("Delete at the start before a separator", "'a", "|'a", "Delete", "?|a");
         row("Delete before a letter", "il gatto", "il g|atto", "Delete", "il g?|tto");
         row("Delete before a blank", "il gatto", "il| gatto", "Delete", "il |gatto");
         row("End", "il gatto", "i|l ?????", "End", "il ?????|");

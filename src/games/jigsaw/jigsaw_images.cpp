@@ -34,13 +34,14 @@ PieceImage::PieceImage(QWidget* pictureBox, Kind kind, int piece) : QWidget(pict
 void PieceImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     // The shapes are drawn in the picture box's pixels.
     painter.translate(-QPointF(pos()));
     if (kind_ == Kind::Cover) {
+        // Sharp edges: each pixel belongs to one cover, so neighbours leave no seam between them.
         painter.fillPath(pieceShape(piece_), coverColour);
         return;
     }
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     if (kind_ == Kind::Outline) {
         painter.drawPath(pieceShape(piece_));

@@ -90,6 +90,12 @@ JigsawScreen::JigsawScreen(App& app)
     TextBox->setFont(makeFont({.family = QStringLiteral("Courier New"), .points = 26.25, .bold = true}));
     TextBox->setAlignment(Qt::AlignCenter);
     TextBox->setFrame(false);
+    // Closed between answers, the field stays as readable as when it is open: the word shown
+    // at the end of a picture is written in it.
+    QPalette palette = TextBox->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, white);
+    TextBox->setPalette(palette);
     TextBox->setTypingOnly(true);
     TextBox->onKeyPress = [this](int code) {
         if (this->app().state.inputAllowed && code != 13) {

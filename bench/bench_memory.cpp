@@ -32,8 +32,10 @@ public:
 class ClickingModalRunner : public ModalRunner {
 public:
     explicit ClickingModalRunner(VirtualClock& clock) : clock_(clock) {}
+    int opened = 0;
     void runUntilHidden(QWidget& window) override
     {
+        ++opened;
         for (int i = 0; window.isVisible() && i < 10; ++i) {
             clock_.advance(300);
             if (auto* popup = qobject_cast<Popup*>(&window))
@@ -125,6 +127,7 @@ void residentMemoryOverGames(benchmark::State& state)
         state.counters["after_10_games_MB"] = afterWarmUp / 1024.0;
         state.counters["after_100_games_MB"] = atEnd / 1024.0;
         state.counters["kB_per_game_after_10"] = double(atEnd - afterWarmUp) / (games - warmUpGames);
+        state.counters["popups_per_game"] = double(p.modal.opened) / games;
     }
 }
 BENCHMARK(residentMemoryOverGames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

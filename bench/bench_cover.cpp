@@ -11,8 +11,6 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int coverTicks = 116;
@@ -83,10 +81,11 @@ void coverAnimation(benchmark::State& state)
     state.counters["ticks"] = static_cast<double>(tickCount);
     state.counters["cover_ms"] = median(duration);
     state.counters["cover_off_%"] = (median(duration) / ideal - 1) * 100;
-    state.counters["worst_gap_ms"] = *std::max_element(worst.begin(), worst.end());
+    // The worst gap of a typical run: one run disturbed by the machine shows in the baseline too.
+    state.counters["worst_gap_ms"] = median(worst);
     state.counters["bare_ms"] = median(bareDuration);
     state.counters["bare_off_%"] = (median(bareDuration) / ideal - 1) * 100;
-    state.counters["bare_worst_gap_ms"] = *std::max_element(bareWorst.begin(), bareWorst.end());
+    state.counters["bare_worst_gap_ms"] = median(bareWorst);
 }
 BENCHMARK(coverAnimation)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

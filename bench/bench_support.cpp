@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "shown_report.h"
 
 #include "toolkit/fonts.h"
 
@@ -20,14 +21,7 @@ double nowMs()
 
 long residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return residentKbOfThisProcess();
 }
 
 QString programFolder()

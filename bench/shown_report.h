@@ -15,6 +15,19 @@
 #include <cstdlib>
 #include <time.h>
 
+// The resident memory of this process, in kB (-1 when it cannot be read).
+inline long residentKbOfThisProcess()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 class FirstPaintReport : public QObject {
 public:
     FirstPaintReport() { QCoreApplication::instance()->installEventFilter(this); }
@@ -32,22 +45,11 @@ protected:
     }
 
 private:
-    static long residentKb()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-        return -1;
-    }
     static void report()
     {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
-        std::printf("%.3f %ld\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6, residentKb());
+        std::printf("%.3f %ld\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6, residentKbOfThisProcess());
         std::fflush(stdout);
         std::_Exit(0);
     }

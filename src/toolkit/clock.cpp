@@ -9,8 +9,9 @@ Timer::Timer(Clock& clock, int intervalMs, std::function<void()> onTick)
 
 void Timer::setInterval(int intervalMs)
 {
+    const bool sameCountGoesOn = ticking_ && intervalMs == interval_;
     interval_ = intervalMs;
-    if (enabled_)
+    if (enabled_ && !sameCountGoesOn)
         engine_->start(interval_);
 }
 
@@ -27,8 +28,11 @@ void Timer::setEnabled(bool on)
 
 void Timer::tick()
 {
-    if (enabled_ && onTick_)
-        onTick_();
+    if (!enabled_ || !onTick_)
+        return;
+    ticking_ = true;
+    onTick_();
+    ticking_ = false;
 }
 
 namespace {

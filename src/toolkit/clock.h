@@ -22,6 +22,10 @@ public:
 
 // The screens' timer: an interval, an on/off switch and a tick handler. A handler that
 // switches its own timer off makes it one-shot; a new interval restarts the count.
+// A tick handler that sets its own timer's interval again to the same value leaves the count
+// alone: the engine began the next interval at the moment the tick fell due, which is where a
+// restart would count from, and restarting late, when the handler runs, would let a steady
+// pace slip by the event loop's delay at every tick.
 class Timer {
 public:
     Timer(Clock& clock, int intervalMs, std::function<void()> onTick = {});
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<TimerEngine> engine_;
     int interval_;
     bool enabled_ = false;
+    bool ticking_ = false;
 };
 
 // Real time, for the program.

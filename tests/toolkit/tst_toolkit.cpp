@@ -26,6 +26,30 @@ struct ToolkitRig {
     KeyPreview keyPreview;
 };
 
+// A clock with one engine that notes every (re)start of its count; the test fires the ticks.
+class NotingClock : public Clock {
+public:
+    std::vector<int> starts;
+    std::function<void()> fire;
+
+    std::unique_ptr<TimerEngine> makeEngine(std::function<void()> tick) override
+    {
+        fire = std::move(tick);
+        return std::make_unique<Engine>(starts);
+    }
+
+private:
+    class Engine : public TimerEngine {
+    public:
+        explicit Engine(std::vector<int>& starts) : starts_(starts) {}
+        void start(int intervalMs) override { starts_.push_back(intervalMs); }
+        void stop() override {}
+
+    private:
+        std::vector<int>& starts_;
+    };
+};
+
 // A dialog that hides itself when its button is clicked, and turns 'a' into 'b'.
 class ProbeDialog : public Form {
 public:
@@ -146,6 +170,22 @@ private slots:
         t.start();
         clock.advance(10);
         QCOMPARE(ticks, 1);
+    }
+
+    void sameIntervalSetInItsOwnTickKeepsTheCountBegunAtTheTick()
+    {
+        NotingClock clock;
+        int setInTick = 1500;
+        Timer t(clock, 1500);
+        t.setOnTick([&] { t.setInterval(setInTick); });
+        t.start();
+        clock.fire();
+        QCOMPARE(clock.starts, (std::vector<int>{1500}));  // no restart late in the handler
+        setInTick = 100;
+        clock.fire();
+        QCOMPARE(clock.starts, (std::vector<int>{1500, 100}));  // a new interval counts from now
+        t.setInterval(100);
+        QCOMPARE(clock.starts, (std::vector<int>{1500, 100, 100}));  // outside a tick: a restart
     }
 
     void realTimersTickInTheOrderTheyFallDue()

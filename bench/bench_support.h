@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/app.h"
+#include "toolkit/qt_services.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+// Helpers shared by the benchmarks.
+
+// Milliseconds on the monotonic clock, the same clock in every process of the machine.
+double nowMs();
+// The resident memory of this process, in kB.
+long residentKb();
+
+// The program folder the build made, and whether its content (topic list, pictures, sounds)
+// is there; a benchmark that needs it skips with a message when it is not.
+QString programFolder();
+bool skipWithoutContent(benchmark::State& state);
+
+// The program's own services, with another random source where a benchmark scripts the draws;
+// messages for the user are printed, since nobody is there to close a message box.
+Platform realPlatform(QtServices& services, RandomSource* random = nullptr);
+
+// Runs the event loop until `done` holds or `timeoutMs` have passed; false on the timeout.
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs);
+
+// The pace of a timer from the moments of its ticks.
+struct Pace {
+    double durationMs = 0;  // first tick to last
+    double worstGapMs = 0;  // longest time between two ticks
+};
+Pace paceOf(const std::vector<double>& ticks);
+
+// The median of some samples (which it sorts).
+double median(std::vector<double>& samples);
+
+// Every benchmark program's main: a QApplication with the program's fonts, then the benchmarks.
+int runBenchmarks(int argc, char** argv);

@@ -92,6 +92,16 @@ QPushButton* button(QWidget* window, const QString& caption)
     return nullptr;
 }
 
+// The names of the window's visible pictures.
+QStringList pictureNames(QWidget* window)
+{
+    QStringList names;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && !label->pixmap().isNull())
+            names << label->accessibleName();
+    return names;
+}
+
 QString gameName(int game)
 {
     return QString::fromUtf8(gameInfo(game).title);
@@ -166,7 +176,31 @@ private slots:
             review->click();
             t.clock.advance(100);
             checkNamed(&screen, name + ", review");
+            // the review shows the first word beside its picture: the picture says it too
+            QVERIFY(pictureNames(&screen).contains(t.state().words[0]));
         }
+    }
+
+    // A box of the pairs game says "coperto" until it is turned over, then its word.
+    void aBoxTurnedOverIsNamedWithItsWord()
+    {
+        GameTestApp t;
+        startReadyToPlay(t);
+        writeBoardPictures(t);
+        openGameFromMenu(t, Game::Matchmaker);
+        Form& screen = t.app.gameScreen(Game::Matchmaker)->form();
+        button(&screen, QStringLiteral("Incomincia"))->click();
+        const QStringList covered = pictureNames(&screen);
+        QCOMPARE(covered.size(), 18);
+        QCOMPARE(covered.count(QStringLiteral("coperto")), 18);
+
+        QLabel* box = nullptr;
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->isVisible() && label->accessibleName() == QStringLiteral("coperto"))
+                box = label;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(fruitWords.contains(box->accessibleName()));
+        QCOMPARE(pictureNames(&screen).count(QStringLiteral("coperto")), 17);
     }
 
     void theDialogsAreNamed()

@@ -151,7 +151,8 @@ QList<QWidget*> Form::readingOrder(QWidget* alsoThis) const
         auto rowEnd = rowStart;
         while (rowEnd != places.end() && rowEnd->topLeft.y() - rowStart->topLeft.y() <= rowTolerancePx)
             ++rowEnd;
-        std::stable_sort(rowStart, rowEnd, [](const Place& a, const Place& b) { return a.topLeft.x() < b.topLeft.x(); });
+        std::stable_sort(rowStart, rowEnd,
+                         [](const Place& a, const Place& b) { return a.topLeft.x() < b.topLeft.x(); });
         rowStart = rowEnd;
     }
     QList<QWidget*> order;

@@ -198,8 +198,8 @@ void loadUserFile(App& app, QWidget* owner)
     for (int k = 0; k < 9; ++k) {
         const QString picture = userPicturePath(state, state.pictureNumber[k]);
         if (readPicture(picture).isNull()) {
-            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(QFileInfo(picture).fileName()),
-                            owner);
+            const QString name = QFileInfo(picture).fileName();
+            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(name), owner);
             return;
         }
     }

@@ -52,7 +52,9 @@ QString describe(QAccessibleInterface* iface)
     QObject* object = iface->object();
     QString text = object ? QString::fromUtf8(object->metaObject()->className()) : QStringLiteral("?");
     if (auto* w = qobject_cast<QWidget*>(object))
-        text += QStringLiteral(" at %1,%2").arg(w->mapTo(w->window(), QPoint()).x()).arg(w->mapTo(w->window(), QPoint()).y());
+        text += QStringLiteral(" at %1,%2")
+                    .arg(w->mapTo(w->window(), QPoint()).x())
+                    .arg(w->mapTo(w->window(), QPoint()).y());
     return text + QStringLiteral(" role %1").arg(int(iface->role()));
 }
 

@@ -123,7 +123,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("folderAfter");
-        const QString listNotFound = "  Topic list not found ! \nManca il file words_i.txt nella cartella del programma.";
+        const QString listNotFound =
+            "  Topic list not found ! \nManca il file words_i.txt nella cartella del programma.";
         const QString titleNotFound = "  Topic not found ! \nL'argomento \"La frutta (3)\" non è in words_i.txt.";
         const QString cutNotFound = "  Topic not found ! \nL'argomento \"La frutta (1)\" non è in words_i.txt.";
         QTest::newRow("no topic list") << "no list" << listNotFound << "vecchio";
@@ -163,7 +164,8 @@ private slots:
         if (fault == "broken")
             writeTopicList(t, "Rotto,,\r\n" + fruitRecord);
         if (fault == "control")
-            writeTopicList(t, "Altro,altro,a,b,c,d,e,f,g,h,i\r\n" + QByteArray(fruitRecord).replace("la pera", "la\tpera"));
+            writeTopicList(t, "Altro,altro,a,b,c,d,e,f,g,h,i\r\n" +
+                                  QByteArray(fruitRecord).replace("la pera", "la\tpera"));
         if (fault == "missing picture")
             QFile::remove(s.picturesFolder + "frutta1/frutta15.jpg");
         if (fault == "text picture")

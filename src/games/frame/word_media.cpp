@@ -25,7 +25,8 @@ QString wordAlternatePicturePath(const AppState& state, int w)
 void loadBoardPicture(QLabel* box, const AppState& state, int w)
 {
     const QString alternate = wordAlternatePicturePath(state, w);
-    const bool shown = (!alternate.isEmpty() && loadPicture(box, alternate)) || loadPicture(box, wordPicturePath(state, w));
+    const bool shown =
+        (!alternate.isEmpty() && loadPicture(box, alternate)) || loadPicture(box, wordPicturePath(state, w));
     // a square or box uncovered: its word may be told
     if (shown)
         namePicture(box, state.words[w]);

@@ -86,6 +86,11 @@ GetNames::GetNames(App& app)
         connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
         TextBox.slot(i) = box;
     }
+    // Each box is read out with the question beside it.
+    Label1->setBuddy(TextBox[0]);
+    Label2->setBuddy(TextBox[1]);
+    Label3->setBuddy(TextBox[2]);
+    Label4->setBuddy(TextBox[3]);
     // Tab goes down the form: each name, then its key.
     setTabOrder(TextBox[0], TextBox[2]);
     setTabOrder(TextBox[2], TextBox[1]);

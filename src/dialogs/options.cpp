@@ -76,6 +76,7 @@ Options::Options(App& app)
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->setToolTip(QStringLiteral(" Fast "));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
+    HScroll1->setAccessibleName(Frame2->title());
     HScroll1->setRange(1000, 2500);
     HScroll1->setSingleStep(30);
     HScroll1->setPageStep(200);

@@ -2,6 +2,7 @@
 
 #include "game_catalogue.h"
 #include "help_pages.h"
+#include "readme_viewer.h"
 #include "ui.h"
 
 #include "toolkit/controls.h"
@@ -20,6 +21,8 @@ namespace {
 const QColor linkColour(0x00, 0x00, 0xFF);
 const QColor linkVisitedColour(0x80, 0x80, 0x00);
 constexpr int maxCreditLines = 5;
+constexpr double pagePoints = 12;
+constexpr double smallestPagePoints = 8;
 
 }  // namespace
 
@@ -60,8 +63,9 @@ HelpForm::HelpForm(App& app)
     centreOnScreen();
 
     Picture1 = makePanel(this, {120, 120 + menuHeightTw, 7485, 5175}, Qt::white);
-    pageText = makeLabel(Picture1, {}, {0, 0, 7485, 4000});
+    pageText = makeLabel(Picture1, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
     pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pageText->setWordWrap(true);
 
     ComBack = makeButton(Picture1, QStringLiteral("Back"), {840, 4080, 1455, 615}, ui::buttonColour);
     ComNext = makeButton(Picture1, QStringLiteral("Next"), {3000, 4080, 1455, 615}, ui::buttonColour);
@@ -103,6 +107,20 @@ void HelpForm::showPage(int page)
     if (helpPage == aboutPage)
         HyperLabel->show();
     pageText->setText(pageLines(helpPage).join(QLatin1Char('\n')));
+    fitPageText();
+}
+
+void HelpForm::fitPageText()
+{
+    // The text ends above the link on the About page and above the buttons on the others.
+    // Lines too long for the page wrap; a page still too long is set smaller until it fits.
+    const int bottom = helpPage == aboutPage ? twips::top(HyperLabel) : twips::top(ComBack);
+    twips::setRect(pageText, {0, 0, twips::width(Picture1), bottom});
+    for (double points = pagePoints;; points -= 0.5) {
+        pageText->setFont(makeFont({.points = points}));
+        if (points <= smallestPagePoints || pageText->heightForWidth(pageText->width()) <= pageText->height())
+            break;
+    }
 }
 
 QStringList HelpForm::pageLines(int page) const
@@ -144,7 +162,11 @@ void HelpForm::linkClicked()
 void HelpForm::linkTick()
 {
     Timer2.stop();
-    app().urls.open(QUrl::fromLocalFile(app().state.appFolder + QStringLiteral("README.md")));
+    const QString readme = app().state.appFolder + QStringLiteral("README.md");
+    const bool opened = app().urls.open(QUrl::fromLocalFile(readme));
     setPointer(Pointer::Normal);
     HyperLabel->setCursor(Qt::PointingHandCursor);
+    // With nothing on the desktop to open it, the program shows the file itself.
+    if (!opened)
+        app().form<ReadmeViewer>().open(readme);
 }

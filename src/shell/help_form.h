@@ -45,6 +45,7 @@ public:
     QStringList pageLines(int page) const;
 
 private:
+    void fitPageText();
     void openTick();
     void linkClicked();
     void linkTick();

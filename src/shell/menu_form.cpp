@@ -24,6 +24,7 @@ MenuForm::MenuForm(App& app)
     Background = makePanel(this, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw}, Qt::white);
     menuPicture = makeLabel(Background, {}, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw});
     loadPicture(menuPicture, app.state.picturesFolder + QStringLiteral("menu.jpg"));
+    namePicture(menuPicture, QStringLiteral("Rerozivevo"));
 
     for (const GameInfo& game : gameCatalogue()) {
         const int index = game.number - 1;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
     : QWidget(nullptr), modal_(modal), kind_(kind)
 {
@@ -25,9 +27,14 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
-    twips::resize(this, widthTw, heightTw);
-    if (kind == Kind::Dialog)
+    if (kind == Kind::Dialog) {
+        twips::resize(this, widthTw, heightTw);
         setFixedSize(size());
+    } else {
+        twips::resize(this, widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
+        // a minimum size the window manager keeps to when the user drags the frame
+        setMinimumSize(size());
+    }
     centreOnScreen();
 }
 
@@ -82,8 +89,10 @@ void Form::centreOnScreen()
     const int screenW = area.width() * twips::perPixel;
     const int screenH = area.height() * twips::perPixel;
     const QRect r = twips::rect(this);
-    twips::move(this, area.x() * twips::perPixel + (screenW - r.width()) / 2,
-                area.y() * twips::perPixel + (screenH - r.height()) / 2);
+    const int frameW = kind_ == Kind::Screen ? screenFrameWidthTw : 0;
+    const int frameH = kind_ == Kind::Screen ? screenFrameHeightTw : 0;
+    twips::move(this, area.x() * twips::perPixel + (screenW - r.width() - frameW) / 2,
+                area.y() * twips::perPixel + (screenH - r.height() - frameH) / 2);
 }
 
 void Form::hideEvent(QHideEvent* event)
@@ -113,4 +122,67 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QList<QWidget*> Form::tabOrder() const
+{
+    return readingOrder(nullptr);
+}
+
+QList<QWidget*> Form::readingOrder(QWidget* alsoThis) const
+{
+    struct Place {
+        QWidget* widget;
+        QPoint topLeft;
+    };
+    std::vector<Place> places;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == alsoThis ||
+            ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(this) &&
+             w->window() == this))
+            places.push_back({w, w->mapTo(this, QPoint(0, 0))});
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.topLeft.y() < b.topLeft.y(); });
+    // Controls whose tops lie within a few pixels of a row's first control belong to its row.
+    constexpr int rowTolerancePx = 4;
+    auto rowStart = places.begin();
+    while (rowStart != places.end()) {
+        auto rowEnd = rowStart;
+        while (rowEnd != places.end() && rowEnd->topLeft.y() - rowStart->topLeft.y() <= rowTolerancePx)
+            ++rowEnd;
+        std::stable_sort(rowStart, rowEnd,
+                         [](const Place& a, const Place& b) { return a.topLeft.x() < b.topLeft.x(); });
+        rowStart = rowEnd;
+    }
+    QList<QWidget*> order;
+    for (const Place& place : places)
+        order << place.widget;
+    return order;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Controls move during play, so the order is worked out at each press of Tab. The control
+    // that has the focus counts in it even when it can no longer take it (it is being
+    // disabled or hidden), so that the focus moves on from its place.
+    QWidget* current = focusWidget();
+    const QList<QWidget*> candidates = tabOrder();
+    if (candidates.isEmpty())
+        return false;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QList<QWidget*> order = readingOrder(current);
+    const qsizetype at = order.indexOf(current);
+    if (at < 0) {
+        (next ? candidates.first() : candidates.last())->setFocus(reason);
+        return true;
+    }
+    for (qsizetype step = 1; step <= order.size(); ++step) {
+        QWidget* w = order[(at + (next ? step : order.size() - step)) % order.size()];
+        if (candidates.contains(w)) {
+            w->setFocus(reason);
+            return true;
+        }
+    }
+    return false;
 }

@@ -17,6 +17,13 @@ public:
     };
     enum class Pointer { Normal, Hourglass, Hand };
 
+    // A screen's size is given over its frame, as the screens are designed: the frame takes
+    // 75 twips across (the two borders) and 255 down (the title bar and the borders), and the
+    // inside is the rest. A dialog's size is its inside.
+    static constexpr int screenFrameWidthTw = 75;
+    static constexpr int screenFrameHeightTw = 255;
+
+    // A screen can be made larger or maximised, never smaller than its design.
     Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
 
     // Shows the window modally and returns once it has hidden itself; the timers of all
@@ -28,11 +35,16 @@ public:
     bool isMaximised() const;
     void setMaximised(bool maximised);
     void setPointer(Pointer pointer);
+    // Centres the window, frame included, on the screen.
     void centreOnScreen();
 
     // Key preview: sees every typed character before the focused control. Returns the
     // character to pass on (possibly another one) or 0 to swallow it.
     virtual int previewKeyPress(int code) { return code; }
+
+    // The controls Tab visits, in the order it visits them: those that take the focus by Tab
+    // and can have it now, as one reads the window, row by row from the top left.
+    QList<QWidget*> tabOrder() const;
 
 signals:
     void hidden();
@@ -41,12 +53,16 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // Closing a screen's window; dialogs cannot be closed this way.
     virtual void unload() {}
     // Enter pressed while no button has the focus (a focused button takes it as a click).
     virtual void enterPressed() {}
 
 private:
+    // tabOrder(), with `alsoThis` in its place whether or not it can take the focus.
+    QList<QWidget*> readingOrder(QWidget* alsoThis) const;
+
     ModalRunner& modal_;
     Kind kind_;
 };

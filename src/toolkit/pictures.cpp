@@ -27,17 +27,27 @@ QImage readPicture(const QString& path)
     return image;
 }
 
+const QString coveredPictureName = QStringLiteral("coperto");
+
+void namePicture(QLabel* target, const QString& name)
+{
+    target->setAccessibleName(name);
+}
+
 bool loadPicture(QLabel* target, const QString& path, PictureFit fit)
 {
     if (path.isEmpty()) {
         target->clear();
+        namePicture(target, {});
         return true;
     }
     const QImage image = readPicture(path);
     if (image.isNull()) {
         target->clear();
+        namePicture(target, {});
         return false;
     }
+    namePicture(target, coveredPictureName);
     target->setScaledContents(fit == PictureFit::Stretch);
     if (fit == PictureFit::Natural)
         target->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -82,9 +82,9 @@ std::optional<QString> QtFileOpenDialog::open(QWidget* owner, const QString& tit
     return path;
 }
 
-void QtUrlOpener::open(const QUrl& url)
+bool QtUrlOpener::open(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtModalRunner::runUntilHidden(QWidget& window)

@@ -54,7 +54,7 @@ public:
 
 class QtUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
 };
 
 class QtModalRunner : public ModalRunner {

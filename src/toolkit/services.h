@@ -71,11 +71,12 @@ public:
                                         const QString& firstFolder) = 0;
 };
 
-// Opens a document or address with the system's default handler.
+// Opens a document or address with the system's default handler; false when the system
+// has no way to open it.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl& url) = 0;
+    virtual bool open(const QUrl& url) = 0;
 };
 
 // Waits, while events and timers go on, until a window shown modally hides itself.

@@ -15,11 +15,56 @@ namespace {
 
 const QString topicListName = QStringLiteral("words_i.txt");
 
-// Beep, message box, and no topic.
-void reportLoadError(App& app, const QString& message, QWidget* owner)
+// Beep, message box, and no topic. The message's first line is the short alarm the program
+// has always given; the second says, in Italian, what to mend.
+void reportLoadError(App& app, const QString& message, const QString& reason, QWidget* owner)
 {
-    app.report(message, owner);
+    app.report(message + QLatin1Char('\n') + reason, owner);
     app.state.words[0].clear();
+}
+
+// What is wrong with a word file, in the words of a user who made it in an editor.
+QString faultReason(const WordFileFault& fault, const QString& fileName)
+{
+    using Kind = WordFileFault::Kind;
+    switch (fault.kind) {
+        case Kind::EmptyItem:
+            return QStringLiteral("La riga %1 di %2 contiene una parola vuota (due virgole di seguito, una virgola "
+                                  "in fondo o \"\").")
+                .arg(fault.line)
+                .arg(fileName);
+        case Kind::ControlCharacter:
+            return QStringLiteral("La riga %1 di %2 contiene un carattere di controllo, per esempio una "
+                                  "tabulazione: usa gli spazi.")
+                .arg(fault.line)
+                .arg(fileName);
+        case Kind::TooLong:
+            return QStringLiteral("La riga %1 di %2 è troppo lunga: una parola ha al massimo %3 caratteri.")
+                .arg(fault.line)
+                .arg(fileName)
+                .arg(WordFileReader::maxItemBytes);
+        case Kind::TooFewWords:
+            return QStringLiteral("%1 contiene %2 parole: ne servono da %3 a %4.")
+                .arg(fileName)
+                .arg(fault.wordCount)
+                .arg(minUserWords)
+                .arg(maxUserWords);
+        case Kind::TooManyWords:
+            return QStringLiteral("%1 contiene più di %2 parole: ne servono da %3 a %2.")
+                .arg(fileName)
+                .arg(maxUserWords)
+                .arg(minUserWords);
+        case Kind::ReadError:
+            return QStringLiteral("Non si riesce a leggere %1 fino in fondo.").arg(fileName);
+        case Kind::None:
+            break;
+    }
+    return QStringLiteral("Non si riesce ad aprire %1 come file.").arg(fileName);
+}
+
+QString pictureReason(const QString& name)
+{
+    return QStringLiteral("Manca o non si legge l'immagine %1.").arg(name);
 }
 
 // Opens a word file for reading. Only a plain file will do: a folder cannot be read, and a
@@ -74,18 +119,21 @@ void loadTopic(App& app, QWidget* owner)
 
     QFile file(state.wordFilePath);
     if (!openWordFile(file)) {
-        reportLoadError(app, QStringLiteral("  Topic list not found ! "), owner);
+        reportLoadError(app, QStringLiteral("  Topic list not found ! "),
+                        QStringLiteral("Manca il file %1 nella cartella del programma.").arg(topicListName), owner);
         return;
     }
     TopicRecord record;
-    const TopicSearch search = findTopicRecord(file, state.topicTitle, record);
+    WordFileFault fault;
+    const TopicSearch search = findTopicRecord(file, state.topicTitle, record, &fault);
     file.close();
     if (search == TopicSearch::Unreadable) {
-        reportLoadError(app, QStringLiteral("  Invalid topic list ! "), owner);
+        reportLoadError(app, QStringLiteral("  Invalid topic list ! "), faultReason(fault, topicListName), owner);
         return;
     }
     if (search == TopicSearch::NotFound) {
-        reportLoadError(app, QStringLiteral("  Topic not found ! "), owner);
+        reportLoadError(app, QStringLiteral("  Topic not found ! "),
+                        QStringLiteral("L'argomento \"%1\" non è in %2.").arg(state.topicTitle, topicListName), owner);
         return;
     }
 
@@ -96,8 +144,11 @@ void loadTopic(App& app, QWidget* owner)
     state.setupCancelled = false;
 
     for (int n = 0; n < state.wordCount; ++n) {
-        if (readPicture(topicPicturePath(state, n)).isNull()) {
-            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), owner);
+        const QString picture = topicPicturePath(state, n);
+        if (readPicture(picture).isNull()) {
+            // named with its topic's folder, as it lies in the pictures folder
+            const QString name = state.topicFolder + QLatin1Char('/') + QFileInfo(picture).fileName();
+            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(name), owner);
             return;
         }
     }
@@ -108,12 +159,14 @@ void loadUserFile(App& app, QWidget* owner)
     AppState& state = app.state;
 
     QFile file(state.wordFilePath);
+    const QString fileName = QFileInfo(state.wordFilePath).fileName();
     std::optional<QStringList> items;
+    WordFileFault fault;
     if (openWordFile(file))
-        items = readUserWordFile(file);
+        items = readUserWordFile(file, &fault);
     file.close();
     if (!items) {
-        reportLoadError(app, QStringLiteral("  Invalid file ! "), owner);
+        reportLoadError(app, QStringLiteral("  Invalid file ! "), faultReason(fault, fileName), owner);
         return;
     }
     state.userFileLineCount = static_cast<int>(items->size());
@@ -143,8 +196,10 @@ void loadUserFile(App& app, QWidget* owner)
     state.topicFolder = stem.mid(slash + 1);
 
     for (int k = 0; k < 9; ++k) {
-        if (readPicture(userPicturePath(state, state.pictureNumber[k])).isNull()) {
-            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), owner);
+        const QString picture = userPicturePath(state, state.pictureNumber[k]);
+        if (readPicture(picture).isNull()) {
+            const QString name = QFileInfo(picture).fileName();
+            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(name), owner);
             return;
         }
     }

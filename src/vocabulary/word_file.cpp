@@ -42,8 +42,10 @@ int WordFileReader::peek()
             return endOfFile;
         buffer_.resize(chunkBytes);
         const qint64 got = device_.read(buffer_.data(), chunkBytes);
-        if (got < 0)
+        if (got < 0) {
             failed_ = true;
+            fault_ = Fault::ReadError;
+        }
         buffer_.resize(got > 0 ? got : 0);
         position_ = 0;
         if (got <= 0)
@@ -58,13 +60,17 @@ void WordFileReader::skipLineEnd()
         advance();
         if (peek() == '\n')
             advance();
+        ++line_;
     } else if (peek() == '\n') {
         advance();
+        ++line_;
     }
 }
 
-WordFileReader::Result WordFileReader::fail()
+WordFileReader::Result WordFileReader::fail(Fault fault)
 {
+    if (fault_ == Fault::None)
+        fault_ = fault;
     failed_ = true;
     buffer_.clear();
     position_ = 0;
@@ -88,8 +94,9 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
         while (isBlank(peek()))
             advance();
         const int c = peek();
+        itemLine_ = line_;
         if (afterComma_ && endsItem(c))
-            return fail();  // an empty item after a comma
+            return fail(Fault::EmptyItem);  // an empty item after a comma
         if (c == endOfFile)
             return failed_ ? Result::Failed : Result::End;
         if (!isLineEnd(c))
@@ -110,18 +117,18 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
         ++fieldBytes;
         while (peek() != '"' && !isLineEnd(peek()) && peek() != endOfFile) {
             if (!take(true))
-                return fail();
+                return fail(Fault::TooLong);
         }
         if (peek() == '"')
             advance();
         while (!endsItem(peek())) {
             if (!take(false))
-                return fail();
+                return fail(Fault::TooLong);
         }
     } else {
         while (!endsItem(peek())) {
             if (!take(true))
-                return fail();
+                return fail(Fault::TooLong);
         }
         while (!item.isEmpty() && isBlank(item.back()))
             item.chop(1);
@@ -134,8 +141,10 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
         advance();
     else
         skipLineEnd();
-    if (item.isEmpty() || holdsControlCharacter(item))
-        return fail();
+    if (item.isEmpty())
+        return fail(Fault::EmptyItem);
+    if (holdsControlCharacter(item))
+        return fail(Fault::ControlCharacter);
     return Result::Item;
 }
 
@@ -175,27 +184,60 @@ QStringList decodeWordFileItems(const QList<QByteArray>& items)
     return text;
 }
 
-std::optional<QStringList> readUserWordFile(QIODevice& device)
+namespace {
+
+WordFileFault readerFault(const WordFileReader& reader)
 {
+    using Kind = WordFileFault::Kind;
+    Kind kind = Kind::ReadError;
+    switch (reader.fault()) {
+        case WordFileReader::Fault::EmptyItem:
+            kind = Kind::EmptyItem;
+            break;
+        case WordFileReader::Fault::ControlCharacter:
+            kind = Kind::ControlCharacter;
+            break;
+        case WordFileReader::Fault::TooLong:
+            kind = Kind::TooLong;
+            break;
+        case WordFileReader::Fault::None:
+        case WordFileReader::Fault::ReadError:
+            break;
+    }
+    return {.kind = kind, .line = reader.line()};
+}
+
+std::nullopt_t failWith(WordFileFault* out, const WordFileFault& fault)
+{
+    if (out)
+        *out = fault;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QStringList> readUserWordFile(QIODevice& device, WordFileFault* fault)
+{
+    using Kind = WordFileFault::Kind;
     WordFileReader reader(device);
     QList<QByteArray> items;
     QByteArray item;
     for (;;) {
         const WordFileReader::Result result = reader.next(item);
         if (result == WordFileReader::Result::Failed)
-            return std::nullopt;
+            return failWith(fault, readerFault(reader));
         if (result == WordFileReader::Result::End)
             break;
-        if (items.size() == maxUserWords)
-            return std::nullopt;  // a 102nd item: no need to read further
+        if (items.size() == maxUserWords)  // a 102nd item: no need to read further
+            return failWith(fault, {.kind = Kind::TooManyWords});
         items << item;
     }
     if (items.size() < minUserWords)
-        return std::nullopt;
+        return failWith(fault, {.kind = Kind::TooFewWords, .wordCount = static_cast<int>(items.size())});
     return decodeWordFileItems(items);
 }
 
-TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record)
+TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record, WordFileFault* fault)
 {
     WordFileReader reader(device);
     QByteArray item;
@@ -214,8 +256,11 @@ TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord
             result = read(candidate.words[n]);
         if (result == WordFileReader::Result::End)
             return TopicSearch::NotFound;
-        if (result == WordFileReader::Result::Failed)
+        if (result == WordFileReader::Result::Failed) {
+            if (fault)
+                *fault = readerFault(reader);
             return TopicSearch::Unreadable;
+        }
         if (candidate.title == title) {
             record = std::move(candidate);
             return TopicSearch::Found;

@@ -31,6 +31,8 @@ public:
     static constexpr int maxItemBytes = 1024;
 
     enum class Result { Item, End, Failed };
+    // Why the reader failed, so that a user can be told what to mend.
+    enum class Fault { None, ReadError, EmptyItem, ControlCharacter, TooLong };
 
     explicit WordFileReader(QIODevice& device) : device_(device) {}
 
@@ -38,11 +40,15 @@ public:
     // format does not allow); after a failure the reader stays failed.
     Result next(QByteArray& item);
 
+    Fault fault() const { return fault_; }
+    // The line (from 1) of the item last read, or of the one that made the reader fail.
+    int line() const { return itemLine_; }
+
 private:
     int peek();
     void advance() { ++position_; }
     void skipLineEnd();
-    Result fail();
+    Result fail(Fault fault);
 
     QIODevice& device_;
     QByteArray buffer_;
@@ -50,6 +56,9 @@ private:
     bool started_ = false;
     bool afterComma_ = false;
     bool failed_ = false;
+    Fault fault_ = Fault::None;
+    int line_ = 1;
+    int itemLine_ = 1;
 };
 
 // True when the bytes are well-formed UTF-8.
@@ -64,9 +73,18 @@ QStringList decodeWordFileItems(const QList<QByteArray>& items);
 constexpr int minUserWords = 9;
 constexpr int maxUserWords = 101;
 
+// What is wrong with a word file that could not be used.
+struct WordFileFault {
+    enum class Kind { None, ReadError, EmptyItem, ControlCharacter, TooLong, TooFewWords, TooManyWords };
+    Kind kind = Kind::None;
+    int line = 0;       // for a bad item: its line, from 1
+    int wordCount = 0;  // for too few words: how many the file holds
+};
+
 // The words of a user's word file, or nothing when the file is not one: unreadable, a bad
-// item, fewer than 9 or more than 101 items. Reading stops at the 102nd item.
-std::optional<QStringList> readUserWordFile(QIODevice& device);
+// item, fewer than 9 or more than 101 items; `fault`, when given, then says which. Reading
+// stops at the 102nd item.
+std::optional<QStringList> readUserWordFile(QIODevice& device, WordFileFault* fault = nullptr);
 
 // One topic of the list of built-in topics: eleven items, the title, the folder and the nine
 // words, in Windows-1252.
@@ -81,5 +99,6 @@ enum class TopicSearch { Found, NotFound, Unreadable };
 // Scans the list of topics from where the device stands, record by record, for the record
 // whose title is exactly `title`. NotFound when the file ends first (also in the middle of a
 // record); Unreadable when a read fails or an item breaks the format before the title is
-// found.
-TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record);
+// found; `fault`, when given, then says what is wrong and where.
+TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record,
+                            WordFileFault* fault = nullptr);

@@ -385,9 +385,19 @@ private slots:
         startReadyToPlay(t);
         openGameFromMenu(t, Game::Fastfinger);
         TopicGameFrame& f = frame(t, Game::Fastfinger);
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(7005 - 7050, 5280 - 5280));
-        f.resize(1201, 901);  // 18015 x 13515 twips: halves 9008 (to even) and 6758
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9008 - 7050, 6758 - 5280));
+        // at the design size the panel fills the inside
+        QCOMPARE(twips::rect(&f).size(), QSize(13935, 10305));
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(0, 0));
+        // inside 18015 x 13515 twips, over the frame 18090 x 13770: halves 9045 and 6885
+        f.resize(1201, 901);
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9045 - 7005, 6885 - 5280));
+        f.resize(1202, 902);  // over the frame 18105 x 13785: halves 9052 and 6892 (to even)
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9052 - 7005, 6892 - 5280));
+        // never smaller than the design
+        f.resize(600, 400);
+        QCOMPARE(twips::rect(&f).size(), QSize(13935, 10305));
+        QCOMPARE(f.minimumSize(), QSize(929, 687));
+        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(0, 0));
     }
 
     void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected_data()

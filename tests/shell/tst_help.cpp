@@ -2,12 +2,14 @@
 
 #include "shell/help_form.h"
 #include "shell/help_pages.h"
+#include "shell/readme_viewer.h"
 #include "toolkit/controls.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -107,7 +109,73 @@ private slots:
             QVERIFY(t.urls.opened.isEmpty());
             t.clock.advance(20);
             QCOMPARE(t.urls.opened, QList<QUrl>{QUrl::fromLocalFile(t.path(QStringLiteral("README.md")))});
+            // the desktop opened it: the program's own viewer stays shut
+            QVERIFY(t.modal.opened.count(QStringLiteral("Read me")) == 0);
         });
+    }
+
+    void aboutPageFitsLongCreditsAboveTheLink()
+    {
+        TestApp t;
+        QByteArray credits = "# Credits\n\n";
+        for (int i = 0; i < 8; ++i)
+            credits += "- A credit line long enough to run well past the right edge of the page, with its licence "
+                       "and its source named in full, number " +
+                       QByteArray::number(i) + "\n";
+        writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            QVERIFY(help.pageText->text().contains(QStringLiteral("number 4")));
+            const QRect text = help.pageText->geometry();
+            QVERIFY(text.right() <= help.Picture1->width());
+            QVERIFY(text.bottom() < help.HyperLabel->geometry().top());
+            // the whole text is laid out inside that area
+            QVERIFY(help.pageText->heightForWidth(text.width()) <= text.height());
+
+            // an ordinary page keeps its size and the room down to the buttons
+            help.showPage(3);
+            QCOMPARE(help.pageText->font().pointSizeF(), 12.0);
+            QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
+            QVERIFY(help.pageText->geometry().bottom() < help.ComBack->geometry().top());
+        });
+    }
+
+    void linkWithNothingToOpenItShowsTheReadmeInTheProgram_data()
+    {
+        QTest::addColumn<bool>("readmeThere");
+        QTest::newRow("README present") << true;
+        QTest::newRow("README missing") << false;
+    }
+    void linkWithNothingToOpenItShowsTheReadmeInTheProgram()
+    {
+        QFETCH(bool, readmeThere);
+        TestApp t;
+        if (readmeThere)
+            writeFile(t.path(QStringLiteral("README.md")), "# Rerozivevo\n\nSeven games to *learn* words.\n");
+        t.urls.canOpen = false;
+        QString shown;
+        bool readOnly = false;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+            t.modal.then([&] {
+                shown = viewer.text->toPlainText();
+                readOnly = viewer.text->isReadOnly();
+                viewer.ComClose->click();
+            });
+            QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+            t.clock.advance(20);
+            QCOMPARE(t.urls.opened.size(), 1);
+            QVERIFY(!viewer.isVisible());
+            QVERIFY(help.isVisible());
+        });
+        QVERIFY(readOnly);
+        if (readmeThere) {
+            QVERIFY(shown.contains(QStringLiteral("Seven games to learn words.")));
+            QVERIFY(!shown.contains(QLatin1Char('*')));
+        } else {
+            QCOMPARE(shown, QStringLiteral("The file README.md could not be read."));
+        }
     }
 
     void soundEffectsMenuShowsItsPageAndTheItemToggles()

@@ -43,7 +43,11 @@ private slots:
         MenuForm& menu = t.app.form<MenuForm>();
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.windowTitle(), QStringLiteral("Rerozivevo"));
-        QCOMPARE(twips::rect(&menu).size(), QSize(14010, 10560));
+        // 14010 x 10560 over the frame: the inside is the menu's picture, whole
+        QCOMPARE(twips::rect(&menu).size(), QSize(13935, 10305));
+        QCOMPARE(menu.minimumSize(), menu.size());
+        QCOMPARE(twips::rect(menu.Background), QRect(0, 0, 13935, 10305));
+        QCOMPARE(twips::rect(menu.menuPicture), QRect(0, 0, 13935, 10305));
         for (auto& [i, quarter] : menu.Quarter) {
             QVERIFY(quarter->isVisible());
             QCOMPARE(twips::rect(quarter).size(), QSize(6960, 5145));

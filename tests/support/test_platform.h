@@ -76,8 +76,13 @@ public:
 
 class RecordingUrls : public UrlOpener {
 public:
-    void open(const QUrl& url) override { opened << url; }
+    bool open(const QUrl& url) override
+    {
+        opened << url;
+        return canOpen;
+    }
     QList<QUrl> opened;
+    bool canOpen = true;  // false: the desktop has no handler
 };
 
 class RecordingExit : public ProgramExit {

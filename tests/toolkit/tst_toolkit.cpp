@@ -87,6 +87,64 @@ void pressKey(QWidget* window, Qt::Key key)
 class ToolkitTest : public QObject {
     Q_OBJECT
 private slots:
+    // Tab follows the window as one reads it, whatever order the controls were made in;
+    // controls that cannot take the focus now are passed over, and the order wraps round.
+    void tabGoesRowByRowFromTheTopLeft()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Dialog, QStringLiteral("Tabs"), 6000, 3000, Qt::white);
+        QWidget* panel = makePanel(&window, {0, 1500, 6000, 1500}, Qt::white);
+        // made bottom-right first; "b" lies 45 twips (3 px) lower than "a" but in its row
+        QPushButton* d = makeButton(panel, QStringLiteral("d"), {3000, 300, 1000, 400}, Qt::cyan);
+        QPushButton* c = makeButton(panel, QStringLiteral("c"), {100, 300, 1000, 400}, Qt::cyan);
+        QPushButton* b = makeButton(&window, QStringLiteral("b"), {3000, 145, 1000, 400}, Qt::cyan);
+        QPushButton* a = makeButton(&window, QStringLiteral("a"), {100, 100, 1000, 400}, Qt::cyan);
+        QPushButton* hidden = makeButton(&window, QStringLiteral("hidden"), {1500, 100, 1000, 400}, Qt::cyan);
+        hidden->hide();
+        QPushButton* off = makeButton(&window, QStringLiteral("off"), {1500, 1000, 1000, 400}, Qt::cyan);
+        off->setEnabled(false);
+        auto* edit = new EditBox(&window);
+        twips::setRect(edit, {100, 900, 1000, 400});
+        window.show();
+        QCOMPARE(window.tabOrder(), (QList<QWidget*>{a, b, edit, c, d}));
+
+        a->setFocus();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 5; ++i) {
+            pressKey(&window, Qt::Key_Tab);
+            visited << window.focusWidget();
+        }
+        QCOMPARE(visited, (QList<QWidget*>{b, edit, c, d, a}));
+        pressKey(&window, Qt::Key_Backtab);
+        QCOMPARE(window.focusWidget(), d);
+
+        // a control losing the focus to a change hands it on from its own place
+        edit->setFocus();
+        edit->setEnabled(false);
+        QCOMPARE(window.focusWidget(), c);
+    }
+
+    // A picture is "coperto" to a screen reader until the screen tells its word; an empty
+    // label is nothing to read.
+    void picturesAreNamedForScreenReaders()
+    {
+        QTemporaryDir dir;
+        writeJpeg(dir.filePath("p.jpg"));
+        QWidget window;
+        auto* picture = new QLabel(&window);
+        QVERIFY(loadPicture(picture, dir.filePath("p.jpg")));
+        QCOMPARE(picture->accessibleName(), coveredPictureName);
+        QCOMPARE(coveredPictureName, QStringLiteral("coperto"));
+        namePicture(picture, QStringLiteral("il gatto"));
+        QCOMPARE(picture->accessibleName(), QStringLiteral("il gatto"));
+        QVERIFY(loadPicture(picture, dir.filePath("p.jpg")));
+        QCOMPARE(picture->accessibleName(), coveredPictureName);
+        QVERIFY(loadPicture(picture, QString()));
+        QVERIFY(picture->accessibleName().isEmpty());
+        QVERIFY(!loadPicture(picture, dir.filePath("missing.jpg")));
+        QVERIFY(picture->accessibleName().isEmpty());
+    }
+
     // Shapes are drawn where their twips say, in their colour and width, and not when hidden.
     void linesAreDrawnBetweenTheirPoints_data()
     {

@@ -273,7 +273,8 @@ private slots:
         QFile::remove(t.state().picturesFolder + "numeri1/numeri13.jpg");
         openChooser(t, {[&](GetWords& chooser) { QTest::mouseDClick(chooser.FileTitle[7], Qt::LeftButton); }});
         QCOMPARE(t.messages.shown.size(), size_t(1));
-        QCOMPARE(t.messages.shown[0].text, u"  Picture(s) not found ! "_qs);
+        QCOMPARE(t.messages.shown[0].text,
+                 u"  Picture(s) not found ! \nManca o non si legge l'immagine numeri1/numeri13.jpg."_qs);
         QVERIFY(t.state().words[0].isEmpty());
         QVERIFY(!t.state().topicCancelled);
     }
@@ -323,10 +324,11 @@ private slots:
                                << "";
         QTest::newRow("folder named .txt") << "words.txt/list.txt"
                                            << "words.txt"
-                                           << "  Invalid file ! ";
+                                           << "  Invalid file ! \nNon si riesce ad aprire words.txt come file.";
+        // with no ".txt" at all, three characters are left: the start of the test's folder
         QTest::newRow("capital extension") << "LIST.TXT"
                                            << ""
-                                           << "  Invalid file ! ";
+                                           << "  Invalid file ! \nNon si riesce ad aprire %1 come file.";
     }
     void chosenPathIsCutAfterItsFirstTxt()
     {
@@ -349,7 +351,8 @@ private slots:
             QVERIFY(!t.state().words[0].isEmpty());
         } else {
             QCOMPARE(t.messages.shown.size(), size_t(1));
-            QCOMPARE(t.messages.shown[0].text, message);
+            const QString name = QFileInfo(t.state().wordFilePath).fileName();
+            QCOMPARE(t.messages.shown[0].text, message.contains("%1") ? message.arg(name) : message);
             QVERIFY(t.state().words[0].isEmpty());
         }
     }

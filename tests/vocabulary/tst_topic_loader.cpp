@@ -10,8 +10,15 @@
 
 namespace {
 
-const QString invalidFile = QStringLiteral("  Invalid file ! ");
-const QString picturesNotFound = QStringLiteral("  Picture(s) not found ! ");
+// A rejected file's message: the alarm, and on its second line what is wrong.
+QString invalidFile(const QString& reason)
+{
+    return QStringLiteral("  Invalid file ! \n") + reason;
+}
+QString picturesNotFound(const QString& picture)
+{
+    return QStringLiteral("  Picture(s) not found ! \nManca o non si legge l'immagine %1.").arg(picture);
+}
 
 const QByteArray fruitRecord =
     topicRecord("La frutta (1)", "frutta1",
@@ -116,26 +123,28 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("folderAfter");
-        QTest::newRow("no topic list") << "no list"
-                                       << "  Topic list not found ! "
-                                       << "vecchio";
-        QTest::newRow("topic list is a folder") << "folder"
-                                                << "  Topic list not found ! "
-                                                << "vecchio";
-        QTest::newRow("title not in the list") << "no title"
-                                               << "  Topic not found ! "
-                                               << "vecchio";
-        QTest::newRow("list ends inside the record") << "cut"
-                                                     << "  Topic not found ! "
-                                                     << "vecchio";
-        QTest::newRow("broken item before the title") << "broken"
-                                                      << "  Invalid topic list ! "
-                                                      << "vecchio";
-        QTest::newRow("control character in a word") << "control"
-                                                     << "  Invalid topic list ! "
-                                                     << "vecchio";
-        QTest::newRow("a picture is missing") << "missing picture" << picturesNotFound << "frutta1";
-        QTest::newRow("a picture is no JPEG") << "text picture" << picturesNotFound << "frutta1";
+        const QString listNotFound =
+            "  Topic list not found ! \nManca il file words_i.txt nella cartella del programma.";
+        const QString titleNotFound = "  Topic not found ! \nL'argomento \"La frutta (3)\" non è in words_i.txt.";
+        const QString cutNotFound = "  Topic not found ! \nL'argomento \"La frutta (1)\" non è in words_i.txt.";
+        QTest::newRow("no topic list") << "no list" << listNotFound << "vecchio";
+        QTest::newRow("topic list is a folder") << "folder" << listNotFound << "vecchio";
+        QTest::newRow("title not in the list") << "no title" << titleNotFound << "vecchio";
+        QTest::newRow("list ends inside the record") << "cut" << cutNotFound << "vecchio";
+        QTest::newRow("broken item before the title")
+            << "broken"
+            << "  Invalid topic list ! \nLa riga 1 di words_i.txt contiene una parola vuota (due virgole di seguito, "
+               "una virgola in fondo o \"\")."
+            << "vecchio";
+        QTest::newRow("control character in a word")
+            << "control"
+            << "  Invalid topic list ! \nLa riga 2 di words_i.txt contiene un carattere di controllo, per esempio una "
+               "tabulazione: usa gli spazi."
+            << "vecchio";
+        QTest::newRow("a picture is missing") << "missing picture" << picturesNotFound("frutta1/frutta15.jpg")
+                                              << "frutta1";
+        QTest::newRow("a picture is no JPEG") << "text picture" << picturesNotFound("frutta1/frutta18.jpg")
+                                              << "frutta1";
     }
     void loadTopicReportsWhatItCannotLoad()
     {
@@ -155,7 +164,8 @@ private slots:
         if (fault == "broken")
             writeTopicList(t, "Rotto,,\r\n" + fruitRecord);
         if (fault == "control")
-            writeTopicList(t, QByteArray(fruitRecord).replace("la pera", "la\tpera"));
+            writeTopicList(t, "Altro,altro,a,b,c,d,e,f,g,h,i\r\n" +
+                                  QByteArray(fruitRecord).replace("la pera", "la\tpera"));
         if (fault == "missing picture")
             QFile::remove(s.picturesFolder + "frutta1/frutta15.jpg");
         if (fault == "text picture")
@@ -206,16 +216,18 @@ private slots:
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<QList<int>>("drawn");
-        QTest::addColumn<bool>("loads");
-        QTest::newRow("8 lines") << 8 << QList<int>{} << false;
-        QTest::newRow("101 lines, the last drawn") << 101 << QList<int>{100, 0, 1, 2, 3, 4, 5, 6, 7} << true;
-        QTest::newRow("102 lines") << 102 << QList<int>{} << false;
+        QTest::addColumn<QString>("reason");  // empty when the file loads
+        QTest::newRow("8 lines") << 8 << QList<int>{} << "lista.txt contiene 8 parole: ne servono da 9 a 101.";
+        QTest::newRow("101 lines, the last drawn") << 101 << QList<int>{100, 0, 1, 2, 3, 4, 5, 6, 7} << "";
+        QTest::newRow("102 lines") << 102 << QList<int>{}
+                                   << "lista.txt contiene più di 101 parole: ne servono da 9 a 101.";
     }
     void userFileLoadsWhenItsWordsAreAllowed()
     {
         QFETCH(int, lines);
         QFETCH(QList<int>, drawn);
-        QFETCH(bool, loads);
+        QFETCH(QString, reason);
+        const bool loads = reason.isEmpty();
         TestApp t;
         AppState& s = t.state();
         s.wordFilePath = writeUserFile(t, "lista.txt", wordLines(lines));
@@ -229,7 +241,7 @@ private slots:
             QVERIFY(t.messages.shown.empty());
             QCOMPARE(s.words[0], u"parola 100"_qs);
         } else {
-            checkReported(t, invalidFile);
+            checkReported(t, invalidFile(reason));
             QCOMPARE(s.topicFolder, u"vecchio"_qs);
             QVERIFY(!s.userFileLoaded);
             QCOMPARE(t.random.reseeds, 0);
@@ -259,7 +271,7 @@ private slots:
             QVERIFY(t.messages.shown.empty());
             QCOMPARE(s.words[0], u"parola 9"_qs);
         } else {
-            checkReported(t, picturesNotFound);
+            checkReported(t, picturesNotFound("cinquanta30.jpg"));
             // the new topic stays set, only its first word is gone
             QVERIFY(s.userFileLoaded);
             QCOMPARE(s.topicFolder, u"cinquanta"_qs);
@@ -311,19 +323,30 @@ private slots:
     void badUserFilesAreReportedAndNothingBreaks_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("empty") << "empty";
-        QTest::newRow("binary") << "binary";
-        QTest::newRow("NUL bytes") << "nul";
-        QTest::newRow("a control character in a word") << "control";
-        QTest::newRow("one line of many megabytes") << "long line";
-        QTest::newRow("gigabytes") << "gigabytes";
-        QTest::newRow("102 lines, then gigabytes") << "lines then gigabytes";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<QString>("reason");
+        const QString cannotOpen = "Non si riesce ad aprire parole.txt come file.";
+        const QString controlOnLine1 = "La riga 1 di parole.txt contiene un carattere di controllo, per esempio una "
+                                       "tabulazione: usa gli spazi.";
+        QTest::newRow("missing") << "missing" << cannotOpen;
+        QTest::newRow("empty") << "empty" << "parole.txt contiene 0 parole: ne servono da 9 a 101.";
+        QTest::newRow("binary") << "binary" << controlOnLine1;
+        const QString tooLong = "La riga 1 di parole.txt è troppo lunga: una parola ha al massimo 1024 caratteri.";
+        QTest::newRow("NUL bytes") << "nul" << tooLong;
+        QTest::newRow("a control character in a word")
+            << "control" << QString(controlOnLine1).replace("riga 1", "riga 9");
+        QTest::newRow("an empty word after a comma")
+            << "comma" << "La riga 4 di parole.txt contiene una parola vuota (due virgole di seguito, una virgola in "
+                          "fondo o \"\").";
+        QTest::newRow("one line of many megabytes") << "long line" << tooLong;
+        QTest::newRow("gigabytes") << "gigabytes" << tooLong;
+        QTest::newRow("102 lines, then gigabytes")
+            << "lines then gigabytes" << "parole.txt contiene più di 101 parole: ne servono da 9 a 101.";
+        QTest::newRow("a folder") << "folder" << cannotOpen;
     }
     void badUserFilesAreReportedAndNothingBreaks()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         TestApp t;
         const QString path = t.path("parole.txt");
         if (kind == "empty")
@@ -338,6 +361,8 @@ private slots:
             writeFile(path, QByteArray(100000, '\0'));
         if (kind == "control")
             writeFile(path, wordLines(8).join('\n').toUtf8() + "\nil\x01gatto\n");
+        if (kind == "comma")  // a blank line counts as a line too
+            writeFile(path, "il cane, il gatto\n\nla mucca\nil topo,\n" + wordLines(9).join('\n').toUtf8());
         if (kind == "long line")
             writeFile(path, QByteArray(16 << 20, 'a'));
         if (kind == "gigabytes" || kind == "lines then gigabytes") {
@@ -353,7 +378,7 @@ private slots:
 
         loadUserFile(t.app);
 
-        checkReported(t, invalidFile);
+        checkReported(t, invalidFile(reason));
     }
 
     void unreadablePicturesAreReported_data()
@@ -382,7 +407,7 @@ private slots:
 
         loadUserFile(t.app);
 
-        checkReported(t, picturesNotFound);
+        checkReported(t, picturesNotFound("cose4.jpg"));
     }
 
     void pathsLongerThan256Characters()

@@ -25,9 +25,11 @@ QString wordAlternatePicturePath(const AppState& state, int w)
 void loadBoardPicture(QLabel* box, const AppState& state, int w)
 {
     const QString alternate = wordAlternatePicturePath(state, w);
-    if (!alternate.isEmpty() && loadPicture(box, alternate))
-        return;
-    loadPicture(box, wordPicturePath(state, w));
+    const bool shown =
+        (!alternate.isEmpty() && loadPicture(box, alternate)) || loadPicture(box, wordPicturePath(state, w));
+    // a square or box uncovered: its word may be told
+    if (shown)
+        namePicture(box, state.words[w]);
 }
 
 void playWord(App& app, int w)
@@ -51,15 +53,16 @@ int wordFontSize(int length, bool capitals)
     return length <= 18 ? 22 : length <= 22 ? 20 : 18;
 }
 
-void showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin)
+bool showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin)
 {
-    loadPicture(picture, path, true);
+    const bool shown = loadPicture(picture, path, true);
     const QRect r = twips::rect(picture);
     const int left =
         r.width() < wordPictureFrameWidth ? frameOrigin.x() + (wordPictureFrameWidth - r.width()) / 2 : r.x();
     const int top =
         r.height() < wordPictureFrameHeight ? frameOrigin.y() + (wordPictureFrameHeight - r.height()) / 2 : r.y();
     twips::move(picture, left, top);
+    return shown;
 }
 
 QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin)
@@ -71,6 +74,7 @@ QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* 
     label->setText(word);
 
     const QString path = wordPicturePath(state, w);
-    showPictureCentred(picture, path, frameOrigin);
+    if (showPictureCentred(picture, path, frameOrigin))
+        namePicture(picture, word);  // the word stands beside it
     return path;
 }

@@ -35,9 +35,10 @@ constexpr int wordPictureFrameHeight = 2730;
 
 // Shows the picture at `path` in `picture` at its own size, centred in the frame whose top left
 // corner is `frameOrigin` in the picture's parent; a picture as wide or as high as the frame
-// keeps that coordinate.
-void showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin = {});
+// keeps that coordinate. False when the picture could not be read.
+bool showPictureCentred(QLabel* picture, const QString& path, QPoint frameOrigin = {});
 
 // Shows word w of the loaded topic in `label`, in capitals if the options say so and at the
-// size its length calls for, and its picture centred as above. Returns the picture's path.
+// size its length calls for, and its picture centred as above, named with the word for screen
+// readers. Returns the picture's path.
 QString showWordAndPicture(const AppState& state, int w, QLabel* label, QLabel* picture, QPoint frameOrigin = {});

@@ -5,6 +5,7 @@
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>
@@ -62,6 +63,7 @@ Guessing::Guessing(App& app)
     TextBox->setFrame(false);
     twips::setRect(TextBox, {4330, 4710, 5425, 630});
     TextBox->onKeyPress = [this](int code) { return answerKeyPress(code); };
+    TextBox->setAccessibleName(QStringLiteral("Risposta"));
     TextBox->hide();
     TextBox->setEnabled(false);
     setReviewControls(WordBox, Image1);
@@ -355,7 +357,8 @@ void Guessing::revealAnswer()
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
     const int w = hiddenWord();
-    showPictureCentred(Image1, wordPicturePath(app().state, w));
+    if (showPictureCentred(Image1, wordPicturePath(app().state, w)))
+        namePicture(Image1, app().state.words[w]);  // the answer is out
     playWord(app(), w);
     Timer5.start();
 }

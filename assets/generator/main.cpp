@@ -103,6 +103,8 @@ int main(int argc, char** argv)
                                           QStringLiteral("dir"));
     const QCommandLineOption openMojiOption(QStringLiteral("openmoji"), QStringLiteral("OpenMoji colour SVG folder."),
                                             QStringLiteral("dir"));
+    const QCommandLineOption artOption(
+        QStringLiteral("art"), QStringLiteral("The project's own drawings (art: names)."), QStringLiteral("dir"));
     const QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("The topic list words_i.txt."),
                                          QStringLiteral("file"));
     const QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("Topic folder name."),
@@ -126,8 +128,9 @@ int main(int argc, char** argv)
     const QCommandLineOption lexiconOption(QStringLiteral("lexicon"),
                                            QStringLiteral("The project's pronunciations for the voice."),
                                            QStringLiteral("file"));
-    cli.addOptions({lexiconOption, outOption, fluentOption, openMojiOption, wordsOption, folderOption, picturesOption,
-                    tuneOption, secondsOption, festivalOption, voiceOption, soxOption, fluidOption, fontOption});
+    cli.addOptions({lexiconOption, artOption, outOption, fluentOption, openMojiOption, wordsOption, folderOption,
+                    picturesOption, tuneOption, secondsOption, festivalOption, voiceOption, soxOption, fluidOption,
+                    fontOption});
     cli.process(app);
 
     const QStringList args = cli.positionalArguments();
@@ -143,7 +146,7 @@ int main(int argc, char** argv)
     tools.fluidsynth = cli.value(fluidOption);
     tools.soundFont = cli.value(fontOption);
     tools.lexicon = cli.value(lexiconOption);
-    const EmojiLibrary library(cli.value(fluentOption), cli.value(openMojiOption));
+    const EmojiLibrary library(cli.value(fluentOption), cli.value(openMojiOption), cli.value(artOption));
     const PictureRenderer renderer(library);
     QString error;
 

@@ -267,8 +267,9 @@ bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& top
     QImage stucco = texture(QSize(186, 140), QColor(0xE2, 0xB9, 0x8B), 0.07, 7);
     if (!save(stucco.convertToFormat(QImage::Format_RGB888), dir.filePath("santa fe stucco.bmp"), "bmp", error, 0))
         return false;
-    if (!save(playerColour(QColor(0x00, 0x00, 0xFF), 11), dir.filePath("blue.jpg"), "jpg", error) ||
-        !save(playerColour(QColor(0xFF, 0x00, 0x00), 13), dir.filePath("red.jpg"), "jpg", error))
+    // The players' squares: a clear blue and red, but soft, to sit beside the pastel pictures.
+    if (!save(playerColour(QColor(0x64, 0xA8, 0xEE), 11), dir.filePath("blue.jpg"), "jpg", error) ||
+        !save(playerColour(QColor(0xEC, 0x70, 0x70), 13), dir.filePath("red.jpg"), "jpg", error))
         return false;
     PictureRecipe question;
     question.number = 4;
@@ -284,15 +285,28 @@ bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& top
     for (int i = 0; i < 4; ++i)
         if (!save(cover.copy(coverQuarters()[i]), dir.filePath(QStringLiteral("cover%1.jpg").arg(i)), "jpg", error))
             return false;
-    // The icon: the tricolour tile with a speech balloon on a white disc.
+    // The icon: the tricolour tile with one solid speech balloon. It is shown at 16 and 32
+    // pixels too, so it is a filled shape with a bold rim: thin lines would blur away there.
     QImage icon = iconTile();
     {
         QPainter p(&icon);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        p.setRenderHints(QPainter::Antialiasing);
+        QPainterPath balloon;
+        balloon.addRoundedRect(QRectF(40, 52, 176, 124), 54, 54);
+        QPainterPath tail;
+        tail.moveTo(78, 160);
+        tail.lineTo(62, 214);
+        tail.lineTo(124, 168);
+        tail.closeSubpath();
+        balloon = balloon.united(tail);
+        p.setPen(QPen(QColor(0x26, 0x32, 0x38), 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xFB, 0xFB, 0xF7));
+        p.drawPath(balloon);
+        // Three dots of speech, big enough to stay dots at 32 pixels.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 235));
-        p.drawEllipse(QPointF(128, 128), 86, 86);
-        renderer.library().draw(p, EmojiRef{QStringLiteral("speech balloon"), false}, QRectF(66, 66, 124, 124));
+        p.setBrush(QColor(0x26, 0x32, 0x38));
+        for (const qreal x : {88.0, 128.0, 168.0})
+            p.drawEllipse(QPointF(x, 114), 14, 14);
     }
     return save(icon, dir.filePath("icon.png"), "png", error, 0);
 }

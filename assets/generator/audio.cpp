@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pronunciation.h"
 #include "wordfile.h"
 
 namespace rz::assets {
@@ -185,7 +186,9 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
         return false;
     }
     // One festival run per batch: loading the voice costs more than speaking a word.
-    QString script = QStringLiteral("(%1)\n").arg(tools.voice);
+    QString script;
+    if (!voiceSetup(tools, script, error))
+        return false;
     for (qsizetype i = 0; i < utterances.size(); ++i) {
         script += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n")
                       .arg(schemeString(utterances[i].text), schemeString(temp.filePath(QString::number(i) + ".wav")));
@@ -214,10 +217,15 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
             QStringList args = {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
                                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
                                 QStringLiteral("signed-integer"), trimmed,
+                                // The voice's loudest vowels reach full scale, and resampling
+                                // overshoots them: room first, or the tops are cut flat.
+                                // evenOut sets the final level.
+                                QStringLiteral("gain"), QStringLiteral("-6"),
                                 // Cut the silence at both ends, then leave a breath of room.
+                                // (0.25% after the gain is the old 0.5% of the voice's level.)
                                 QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"),
-                                QStringLiteral("0.5%"), QStringLiteral("reverse"), QStringLiteral("silence"),
-                                QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.5%"),
+                                QStringLiteral("0.25%"), QStringLiteral("reverse"), QStringLiteral("silence"),
+                                QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.25%"),
                                 QStringLiteral("reverse")};
             if (tempo != 1.0)
                 args << QStringLiteral("tempo") << QStringLiteral("-s") << QString::number(tempo, 'f', 3);

@@ -16,6 +16,7 @@ struct Tools {
     QString sox = QStringLiteral("sox");
     QString fluidsynth = QStringLiteral("fluidsynth");
     QString soundFont = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+    QString lexicon;  // the project's pronunciations for the voice; none when empty
 };
 
 struct Pcm {

@@ -6,8 +6,8 @@
 
 namespace rz::assets {
 
-EmojiLibrary::EmojiLibrary(QString fluentDir, QString openMojiDir)
-    : m_fluentDir(std::move(fluentDir)), m_openMojiDir(std::move(openMojiDir))
+EmojiLibrary::EmojiLibrary(QString fluentDir, QString openMojiDir, QString drawingDir)
+    : m_fluentDir(std::move(fluentDir)), m_openMojiDir(std::move(openMojiDir)), m_drawingDir(std::move(drawingDir))
 {
 }
 
@@ -35,6 +35,10 @@ QString EmojiLibrary::pathOf(const EmojiRef& ref) const
     if (ref.openMoji) {
         const QString path = m_openMojiDir + u'/' + ref.name + QStringLiteral(".svg");
         return QFileInfo::exists(path) ? path : QString();
+    }
+    if (ref.name.startsWith(QStringLiteral("art:"))) {
+        const QString path = m_drawingDir + u'/' + ref.name.mid(4) + QStringLiteral(".svg");
+        return !m_drawingDir.isEmpty() && QFileInfo::exists(path) ? path : QString();
     }
     const QString stem = fluentStem(ref.name);
     // People come in skin tones; the plain name means the default (yellow) one.

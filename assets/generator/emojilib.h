@@ -1,6 +1,7 @@
 #pragma once
 
-// Finds and draws the emoji artwork: Fluent flat SVGs first, OpenMoji for codes.
+// Finds and draws the emoji artwork: Fluent flat SVGs first, OpenMoji for codes, and the
+// project's own drawings for "art:" names.
 
 #include "recipe.h"
 
@@ -17,7 +18,7 @@ namespace rz::assets {
 
 class EmojiLibrary {
 public:
-    EmojiLibrary(QString fluentDir, QString openMojiDir);
+    EmojiLibrary(QString fluentDir, QString openMojiDir, QString drawingDir = {});
     ~EmojiLibrary();
 
     // The SVG file of an emoji, or an empty string when it does not exist.
@@ -35,6 +36,7 @@ private:
 
     QString m_fluentDir;
     QString m_openMojiDir;
+    QString m_drawingDir;
     mutable QHash<QString, std::shared_ptr<QSvgRenderer>> m_cache;
 };
 

@@ -3,6 +3,7 @@
 //   rz-assetgen check     RECIPE...                  parse recipes, check every emoji exists
 //   rz-assetgen pictures  RECIPE --out DIR           F0.jpg..F8.jpg and F0a.jpg..F8a.jpg
 //   rz-assetgen speak     --words FILE --folder F --out DIR
+//   rz-assetgen phones    --words FILE               each word as the voice stresses it
 //   rz-assetgen alphabet  --out DIR                  Alphabet65.wav..Alphabet90.wav
 //   rz-assetgen effects   --out DIR
 //   rz-assetgen music     --tune FILE --out FILE.wav [--seconds S]
@@ -13,6 +14,7 @@
 #include "audio.h"
 #include "emojilib.h"
 #include "picture.h"
+#include "pronunciation.h"
 #include "recipe.h"
 #include "wordfile.h"
 
@@ -92,14 +94,17 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Makes Rerozivevo's pictures and sounds."));
     cli.addHelpOption();
-    cli.addPositionalArgument(QStringLiteral("mode"),
-                              QStringLiteral("check, pictures, speak, alphabet, effects, music, artwork or sheet"));
+    cli.addPositionalArgument(
+        QStringLiteral("mode"),
+        QStringLiteral("check, pictures, speak, phones, alphabet, effects, music, artwork or sheet"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder or file."),
                                        QStringLiteral("path"));
     const QCommandLineOption fluentOption(QStringLiteral("fluent"), QStringLiteral("Fluent flat SVG folder."),
                                           QStringLiteral("dir"));
     const QCommandLineOption openMojiOption(QStringLiteral("openmoji"), QStringLiteral("OpenMoji colour SVG folder."),
                                             QStringLiteral("dir"));
+    const QCommandLineOption artOption(
+        QStringLiteral("art"), QStringLiteral("The project's own drawings (art: names)."), QStringLiteral("dir"));
     const QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("The topic list words_i.txt."),
                                          QStringLiteral("file"));
     const QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("Topic folder name."),
@@ -120,8 +125,12 @@ int main(int argc, char** argv)
                                          QStringLiteral("path"), QStringLiteral("fluidsynth"));
     const QCommandLineOption fontOption(QStringLiteral("soundfont"), QStringLiteral("General MIDI sound font."),
                                         QStringLiteral("sf2"), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"));
-    cli.addOptions({outOption, fluentOption, openMojiOption, wordsOption, folderOption, picturesOption, tuneOption,
-                    secondsOption, festivalOption, voiceOption, soxOption, fluidOption, fontOption});
+    const QCommandLineOption lexiconOption(QStringLiteral("lexicon"),
+                                           QStringLiteral("The project's pronunciations for the voice."),
+                                           QStringLiteral("file"));
+    cli.addOptions({lexiconOption, artOption, outOption, fluentOption, openMojiOption, wordsOption, folderOption,
+                    picturesOption, tuneOption, secondsOption, festivalOption, voiceOption, soxOption, fluidOption,
+                    fontOption});
     cli.process(app);
 
     const QStringList args = cli.positionalArguments();
@@ -136,7 +145,8 @@ int main(int argc, char** argv)
     tools.sox = cli.value(soxOption);
     tools.fluidsynth = cli.value(fluidOption);
     tools.soundFont = cli.value(fontOption);
-    const EmojiLibrary library(cli.value(fluentOption), cli.value(openMojiOption));
+    tools.lexicon = cli.value(lexiconOption);
+    const EmojiLibrary library(cli.value(fluentOption), cli.value(openMojiOption), cli.value(artOption));
     const PictureRenderer renderer(library);
     QString error;
 
@@ -176,6 +186,25 @@ int main(int argc, char** argv)
         for (qsizetype n = 0; n < topic.words.size(); ++n)
             utterances.append({topic.words[n], QStringLiteral("%1/%2%3.wav").arg(out, folder).arg(n)});
         return speak(tools, utterances, error) ? 0 : fail(error);
+    }
+    if (mode == u"phones") {
+        QList<TopicWords> topics;
+        if (!readWordFile(cli.value(wordsOption), topics, error))
+            return fail(error);
+        QStringList items;
+        for (const TopicWords& topic : topics)
+            items << topic.words;
+        QList<QList<SpokenWord>> spoken;
+        if (!listPhones(tools, items, spoken, error))
+            return fail(error);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QStringList phones;
+            for (const SpokenWord& word : spoken[i])
+                phones << word.phones.join(u' ');
+            std::printf("%s\t%s\t%s\n", qPrintable(items[i]), qPrintable(markedAsSpoken(items[i], spoken[i])),
+                        qPrintable(phones.join(QStringLiteral(" / "))));
+        }
+        return 0;
     }
     if (mode == u"alphabet") {
         if (out.isEmpty())

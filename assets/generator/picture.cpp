@@ -90,6 +90,9 @@ void PictureRenderer::paintSubject(QPainter& p, const PictureRecipe& r, const QR
         case Verb::Scene:
             paintScene(p, r, stage);
             break;
+        case Verb::Shop:
+            paintShop(p, r, stage);
+            break;
         case Verb::Highlight:
             if (r.keyword == u"car")
                 paintCar(p, r.part, stage);

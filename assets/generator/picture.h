@@ -35,6 +35,7 @@ private:
     void paintBadge(QPainter& p, const PictureRecipe& r, const QRectF& stage) const;
     void paintPair(QPainter& p, const PictureRecipe& r, const QRectF& stage) const;
     void paintScene(QPainter& p, const PictureRecipe& r, const QRectF& stage) const;
+    void paintShop(QPainter& p, const PictureRecipe& r, const QRectF& stage) const;
     void paintFamily(QPainter& p, const QString& part, const QRectF& stage) const;
 
     const EmojiLibrary& m_library;

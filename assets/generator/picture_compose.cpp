@@ -298,6 +298,47 @@ void PictureRenderer::paintScene(QPainter& p, const PictureRecipe& r, const QRec
     }
 }
 
+void PictureRenderer::paintShop(QPainter& p, const PictureRecipe& r, const QRectF& stage) const
+{
+    // A shop front drawn flat: wall, striped awning, a door on the right and a wide window
+    // that shows the goods big, so each shop is told by what it sells.
+    const qreal H = stage.height();
+    const QRectF front = centredBox(stage.center(), H * 1.3, H * 0.92);
+    groundShadow(p, QPointF(front.center().x(), front.bottom()), front.width() * 0.9, H * 0.06);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF4, 0xE9, 0xD8));
+    p.drawRoundedRect(front.adjusted(0, H * 0.1, 0, 0), H * 0.03, H * 0.03);
+    const qreal u = front.width() / 40;
+    // Door and its handle.
+    const QRectF door(front.right() - u * 9.5, front.bottom() - H * 0.62, u * 7, H * 0.62);
+    p.setBrush(r.colour.darker(150));
+    p.drawRoundedRect(door, u, u);
+    p.setBrush(QColor(0xAE, 0xDD, 0xFF));
+    p.drawRect(door.adjusted(u * 1.3, u * 1.5, -u * 1.3, -door.height() * 0.5));
+    p.setBrush(QColor(0xFF, 0xB0, 0x2E));
+    p.drawEllipse(QPointF(door.left() + u * 1.6, door.center().y() + u * 1.5), u * 0.7, u * 0.7);
+    // The window with its goods.
+    const QRectF window(front.left() + u * 2, door.top(), door.left() - front.left() - u * 4, H * 0.5);
+    p.setBrush(QColor(0x63, 0x63, 0x63));
+    p.drawRoundedRect(window.adjusted(-u * 0.8, -u * 0.8, u * 0.8, u * 0.8), u, u);
+    p.setBrush(QColor(0xE3, 0xF4, 0xFF));
+    p.drawRect(window);
+    p.setBrush(QColor(0xA5, 0x69, 0x53));
+    p.drawRect(QRectF(window.left(), window.bottom() - u * 1.2, window.width(), u * 1.2));
+    const qreal goods = std::min(window.width() * 0.46, window.height() * 0.92);
+    emojiAt(p, r.emoji[0], QRectF(window.center().x() - goods * 1.02, window.bottom() - u * 1.2 - goods, goods, goods));
+    emojiAt(p, r.emoji[0], QRectF(window.center().x() + goods * 0.02, window.bottom() - u * 1.2 - goods, goods, goods));
+    // The awning: stripes of the shop's colour and white, with a scalloped edge.
+    const QRectF awning(front.left() - u, front.top(), front.width() + 2 * u, H * 0.17);
+    const int stripes = 8;
+    const qreal w = awning.width() / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        p.setBrush(i % 2 ? QColor(0xFB, 0xFB, 0xF7) : r.colour);
+        p.drawRect(QRectF(awning.left() + i * w, awning.top(), w + 0.5, awning.height()));
+        p.drawEllipse(QRectF(awning.left() + i * w, awning.bottom() - w / 2, w, w));
+    }
+}
+
 void PictureRenderer::paintFamily(QPainter& p, const QString& part, const QRectF& stage) const
 {
     // A small family tree. The star marks the person the words are seen from: a child for

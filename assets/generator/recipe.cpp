@@ -16,7 +16,7 @@ constexpr VerbInfo verbTable[] = {
     {"emoji", Verb::Emoji},     {"swatch", Verb::Swatch}, {"shape", Verb::Shape},       {"count", Verb::Count},
     {"numeral", Verb::Numeral}, {"clock", Verb::Clock},   {"calendar", Verb::Calendar}, {"arrow", Verb::Arrow},
     {"compass", Verb::Compass}, {"place", Verb::Place},   {"badge", Verb::Badge},       {"highlight", Verb::Highlight},
-    {"pair", Verb::Pair},       {"scene", Verb::Scene},
+    {"pair", Verb::Pair},       {"scene", Verb::Scene},   {"shop", Verb::Shop},
 };
 
 const QHash<QString, QStringList>& partTable()
@@ -58,6 +58,16 @@ bool parseEmoji(const QString& text, bool quoted, EmojiRef& ref, QString& error)
             return false;
         }
         ref = {match.captured(1), true};
+        return true;
+    }
+    if (text.startsWith(QStringLiteral("art:"))) {
+        // One of the project's own drawings, assets/art/<name>.svg.
+        static const QRegularExpression drawingName(QStringLiteral("^art:[a-z0-9]+(-[a-z0-9]+)*$"));
+        if (!drawingName.match(text).hasMatch()) {
+            error = QStringLiteral("bad drawing name \"%1\" (expected art:lower-case-name)").arg(text);
+            return false;
+        }
+        ref = {text, false};
         return true;
     }
     if (!quoted) {
@@ -325,6 +335,13 @@ QString RecipeParser::parseLine(const QString& line, PictureRecipe& out)
             if (!(error = emojiAt(0)).isEmpty() || !(error = emojiAt(1)).isEmpty())
                 return error;
             return keywordAt(2, {"left", "right"}, "side");
+        case Verb::Shop:
+            // A shop front with its goods in the window, under an awning of the colour.
+            if (!(error = expectArgs(2, 2, "shop \"<goods emoji>\" #RRGGBB")).isEmpty())
+                return error;
+            if (!(error = emojiAt(0)).isEmpty())
+                return error;
+            return colourAt(1);
         case Verb::Scene:
             if (!(error = expectArgs(2, 3, "scene \"<emoji>\" \"<emoji>\" [\"<emoji>\"]")).isEmpty())
                 return error;

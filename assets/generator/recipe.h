@@ -33,6 +33,7 @@ enum class Verb {
     Highlight,
     Pair,
     Scene,
+    Shop,
 };
 
 // An emoji named by its Fluent name ("red apple") or by an OpenMoji code ("om:1F1EE-1F1F9").

@@ -2,10 +2,11 @@
 """Checks the picture recipes in assets/topics against the topic file and the
 installed emoji sources.
 
-Usage: check_recipes.py [--emoji DIR] [--words FILE] [--topics DIR]
+Usage: check_recipes.py [--emoji DIR] [--art DIR] [--words FILE] [--topics DIR]
 
   --emoji   the node_modules folder holding fluentui-emoji and openmoji
             (default: node_modules at the top of the repository)
+  --art     the project's own drawings (default: assets/art)
   --words   the topic file (default: assets/words_i.txt)
   --topics  the recipe folder (default: assets/topics)
 
@@ -17,8 +18,9 @@ line per word number 0..8, each in the recipe format:
 and every emoji it names must exist: a Fluent name resolves as the generator
 resolves it (lower case, blanks and hyphens to one hyphen, other marks
 dropped, "-default" tried for people), an OpenMoji code "om:XXXX" names
-color/svg/XXXX.svg. A recipe file must also begin with a comment that names
-its nine words in order, so that a reader sees what each line is for.
+color/svg/XXXX.svg, a drawing "art:name" names <art>/name.svg. A recipe file
+must also begin with a comment that names its nine words in order, so that a
+reader sees what each line is for.
 
 Exits 0 when all is well; otherwise prints file:line: problem and exits 1.
 """
@@ -45,6 +47,7 @@ WHOLES = {
     "house": "door window roof chimney garden garage wall balcony stairs".split(),
 }
 COLOUR = re.compile(r"^#[0-9A-Fa-f]{6}$")
+ART_NAME = re.compile(r"^art:[a-z0-9]+(?:-[a-z0-9]+)*$")
 OM_CODE = re.compile(r"^om:([0-9A-F]{4,6}(?:-[0-9A-F]{4,6})*)$")
 
 
@@ -82,7 +85,8 @@ def fluent_stem(name):
 
 
 class EmojiSource:
-    def __init__(self, root: Path):
+    def __init__(self, root: Path, art: Path):
+        self.art = art
         self.fluent = root / "fluentui-emoji" / "icons" / "flat"
         self.openmoji = root / "openmoji" / "color" / "svg"
         if not self.fluent.is_dir() or not self.openmoji.is_dir():
@@ -90,6 +94,8 @@ class EmojiSource:
 
     def exists(self, name):
         m = OM_CODE.match(name)
+        if name.startswith("art:"):
+            return bool(ART_NAME.match(name)) and (self.art / (name[4:] + ".svg")).is_file()
         if name.startswith("om:"):
             return bool(m) and (self.openmoji / (m.group(1) + ".svg")).is_file()
         stem = fluent_stem(name)
@@ -171,6 +177,11 @@ def check_line(tokens, emoji: EmojiSource):
             names = list(args[:2])
             if words[2] not in ("left", "right"):
                 problems.append("pair marks left or right")
+    elif verb == "shop":
+        if want(2):
+            names = [args[0]]
+            if not COLOUR.match(words[1]):
+                problems.append("shop takes an awning colour #RRGGBB")
     elif verb == "scene":
         if not 2 <= len(args) <= 3:
             problems.append("scene takes two or three emoji")
@@ -226,7 +237,7 @@ def check_topic(path: Path, title, words, emoji):
 
 def main(argv):
     repo = Path(__file__).resolve().parent.parent.parent
-    opts = {"--emoji": repo / "node_modules", "--words": repo / "assets" / "words_i.txt",
+    opts = {"--emoji": repo / "node_modules", "--art": repo / "assets" / "art", "--words": repo / "assets" / "words_i.txt",
             "--topics": repo / "assets" / "topics"}
     args = list(argv)
     while args:
@@ -235,7 +246,7 @@ def main(argv):
             print(__doc__)
             return 2
         opts[key] = Path(args.pop(0))
-    emoji = EmojiSource(opts["--emoji"])
+    emoji = EmojiSource(opts["--emoji"], opts["--art"])
     items = read_items(opts["--words"].read_bytes())
     problems = []
     folders = set()

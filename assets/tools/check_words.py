@@ -35,7 +35,7 @@ TITLES = [
     "La tavola", "I colori", "Gli indumenti (1)", "Le forme", "Gli indumenti (2)",
     "Gli indumenti (3)", "Gli indumenti (4)", "Lo Sport (1)", "Lo Sport (2)",
     "Il trasporto", "I veicoli", "Le bevande", "Il cibo", "Lo Spuntino",
-    "La fornitura", "La casa (dentro)", "La casa (fuori)",
+    "I mobili", "La casa (dentro)", "La casa (fuori)",
     "La casa (gli utensili 1)", "La casa (gli utensili 2)", "La cucina",
     "La camera da bagno", "La famiglia", "Gli arnesi", "La scuola",
     "La stanza dei bambini", "Le professioni (4)", "La musica (gruppo)",

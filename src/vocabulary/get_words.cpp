@@ -55,7 +55,7 @@ const char* const titles[80] = {
     "Le bevande",
     "Il cibo",
     "Lo Spuntino",
-    "La fornitura",
+    "I mobili",
     "La casa (dentro)",
     "La casa (fuori)",
     "La casa (gli utensili 1)",

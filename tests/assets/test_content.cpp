@@ -58,9 +58,27 @@ double peak(const Pcm& pcm)
     return top / 32768.0;
 }
 
+// How many samples sit at the loudest value: a few in a clean voice, a run of them where
+// the tops were cut flat.
+int samplesAtPeak(const Pcm& pcm)
+{
+    int top = 0, count = 0;
+    for (const int16_t s : pcm.samples) {
+        const int a = std::abs(int(s));
+        if (a > top) {
+            top = a;
+            count = 0;
+        }
+        count += a == top;
+    }
+    return top ? count : 0;
+}
+
+enum class Kind { Effect, Voice };
+
 // Empty when the file is a 16-bit PCM WAV of minSeconds up to (not including) maxSeconds,
-// and, when it must be heard, has a sample above a whisper.
-QString soundProblem(const QString& path, double minSeconds, double maxSeconds, bool audible)
+// and, when it must be heard, has a sample above a whisper; a voice must not clip.
+QString soundProblem(const QString& path, double minSeconds, double maxSeconds, bool audible, Kind kind = Kind::Effect)
 {
     Pcm pcm;
     QString error;
@@ -72,6 +90,9 @@ QString soundProblem(const QString& path, double minSeconds, double maxSeconds, 
         return QStringLiteral("%1: lasts %2 s").arg(path).arg(pcm.seconds(), 0, 'f', 3);
     if (audible && peak(pcm) < 0.05)
         return QStringLiteral("%1: silent").arg(path);
+    // Effects may be square waves, flat on purpose; a voice is not.
+    if (const int atPeak = samplesAtPeak(pcm); kind == Kind::Voice && atPeak >= 8)
+        return QStringLiteral("%1: clipped, %2 samples at the peak value").arg(path).arg(atPeak);
     return {};
 }
 
@@ -195,7 +216,8 @@ void TestContent::topicPicturesAndPronunciations()
              {pictureProblem(m_app + QStringLiteral("/Pictures/") + stem + QStringLiteral(".jpg"), "jpeg", pictureSize),
               pictureProblem(m_app + QStringLiteral("/Pictures/") + stem + QStringLiteral("a.jpg"), "jpeg",
                              boardPictureSize),
-              soundProblem(m_app + QStringLiteral("/Sounds/") + stem + QStringLiteral(".wav"), 0.2, 3.0, true)})
+              soundProblem(m_app + QStringLiteral("/Sounds/") + stem + QStringLiteral(".wav"), 0.2, 3.0, true,
+                           Kind::Voice)})
             if (!problem.isEmpty())
                 problems << problem;
     }
@@ -207,7 +229,8 @@ void TestContent::alphabetAndEffects()
     const QString sounds = m_app + QStringLiteral("/Sounds/");
     QStringList problems;
     for (int code = 'A'; code <= 'Z'; ++code)
-        problems << soundProblem(sounds + QStringLiteral("Alphabet/Alphabet%1.wav").arg(code), 0.1, 3.0, true);
+        problems << soundProblem(sounds + QStringLiteral("Alphabet/Alphabet%1.wav").arg(code), 0.1, 3.0, true,
+                                 Kind::Voice);
     const struct {
         const char* name;
         double minSeconds, maxSeconds;

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -248,16 +249,16 @@ void TestGeneratedFiles::artworkHasItsSizes()
         QCOMPARE(imageSize(out + u'/' + QLatin1String(e.name), format), e.size);
         QCOMPARE(format, QByteArray(e.format));
     }
-    // The players' colours stay their colours under the texture.
-    for (const auto& [name, want] :
-         {std::pair{"blue.jpg", QColor(0, 0, 255)}, std::pair{"red.jpg", QColor(255, 0, 0)}}) {
+    // The players' colours stay clearly blue and red under the texture, but soft and light
+    // like the pastel pictures beside them, not the full-strength primaries.
+    for (const auto& [name, hueLow, hueHigh] : {std::tuple{"blue.jpg", 195, 225}, std::tuple{"red.jpg", -15, 15}}) {
         const QImage image =
             QImage(out + u'/' + QLatin1String(name)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QColor mean = image.pixelColor(0, 0);
-        QVERIFY2(std::abs(mean.red() - want.red()) + std::abs(mean.green() - want.green()) +
-                         std::abs(mean.blue() - want.blue()) <
-                     60,
-                 qPrintable(mean.name()));
+        const int hue = mean.hsvHue() > 180 && hueLow < 0 ? mean.hsvHue() - 360 : mean.hsvHue();
+        QVERIFY2(hue >= hueLow && hue <= hueHigh, qPrintable(mean.name()));
+        QVERIFY2(mean.hsvSaturation() > 90 && mean.hsvSaturation() < 190, qPrintable(mean.name()));
+        QVERIFY2(mean.value() > 190, qPrintable(mean.name()));
     }
     // The cover quarters meet without a seam: the pixels on either side of the cut match.
     const QImage top0(out + QStringLiteral("/cover0.jpg")), top1(out + QStringLiteral("/cover1.jpg"));

@@ -44,6 +44,7 @@ void TestRecipeParser::readsEveryVerb_data()
 
     QTest::newRow("emoji") << "3 emoji \"dog face\"" << int(Verb::Emoji) << "dog face";
     QTest::newRow("openmoji") << "3 emoji om:1F1EE-1F1F9" << int(Verb::Emoji) << "om:1F1EE-1F1F9";
+    QTest::newRow("project drawing") << "3 emoji \"art:snake-long\"" << int(Verb::Emoji) << "art:snake-long";
     QTest::newRow("swatch") << "0 swatch #00a0ff" << int(Verb::Swatch) << "#00a0ff";
     QTest::newRow("shape") << "1 shape crescent #123456" << int(Verb::Shape) << "crescent #123456";
     QTest::newRow("count") << "2 count 20 \"star\"" << int(Verb::Count) << "20 star";
@@ -60,6 +61,7 @@ void TestRecipeParser::readsEveryVerb_data()
     QTest::newRow("highlight") << "2 highlight family grandmother" << int(Verb::Highlight) << "family grandmother";
     QTest::newRow("pair") << "3 pair \"elephant\" \"elephant\" right" << int(Verb::Pair) << "right elephant elephant";
     QTest::newRow("scene of three") << "4 scene \"sun\" \"cloud\" \"house\"" << int(Verb::Scene) << "sun cloud house";
+    QTest::newRow("shop") << "7 shop \"bread\" #F8312F" << int(Verb::Shop) << "#f8312f bread";
     QTest::newRow("background") << "5 emoji \"tulip\" bg #FAFAFA" << int(Verb::Emoji) << "tulip bg #fafafa";
 }
 
@@ -81,6 +83,9 @@ void TestRecipeParser::readsEveryVerb()
             break;
         case Verb::Shape:
             got << r.keyword << r.colour.name();
+            break;
+        case Verb::Shop:
+            got << r.colour.name();
             break;
         case Verb::Count:
             got << QString::number(r.amount);
@@ -199,6 +204,14 @@ void TestRecipeParser::rejectsBadLines_data()
                                   << "scene expects";
     QTest::newRow("scene of four") << "4 scene \"a\" \"b\" \"c\" \"d\""
                                    << "scene expects";
+    QTest::newRow("drawing name with a blank") << "4 emoji \"art:shop front\""
+                                               << "bad drawing name";
+    QTest::newRow("drawing name with a capital") << "4 emoji \"art:Table\""
+                                                 << "bad drawing name";
+    QTest::newRow("shop without colour") << "4 shop \"bread\""
+                                         << "shop expects";
+    QTest::newRow("shop with a colour name") << "4 shop \"bread\" red"
+                                             << "bad colour";
 }
 
 void TestRecipeParser::rejectsBadLines()

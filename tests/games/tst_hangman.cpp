@@ -281,6 +281,7 @@ private slots:
         // 1.2 s after the miss: the word, its picture, its pronunciation; no more letters.
         QCOMPARE(g.word(), QStringLiteral("l a   z i a "));
         QCOMPARE(g.h->PictureBox->pixmap().size(), QSize(140, 90));
+        QCOMPARE(g.h->PictureBox->accessibleName(), QStringLiteral("la zia"));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("frutta1/frutta14.wav")));
         QVERIFY(!g.h->Label2->isVisible());
         QVERIFY(!g.h->Label3->isVisible());

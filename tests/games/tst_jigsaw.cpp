@@ -181,6 +181,8 @@ private slots:
         QCOMPARE(g.fieldWithCaret(), QStringLiteral("il |?????"));
         QVERIFY(!g.j->TextBox->isEnabled());
         QCOMPARE(g.j->PictureBox->pixmap().size(), QSize(100, 90));
+        QCOMPARE(g.j->PictureBox->accessibleName(), QStringLiteral("coperto"));
+        QCOMPARE(g.j->TextBox->accessibleName(), QStringLiteral("Risposta"));
         QCOMPARE(twips::top(g.j->Picture2), 0);
         g.t.clock.advance(100 * 20);
         QCOMPARE(twips::top(g.j->Picture2), 3000);
@@ -290,6 +292,7 @@ private slots:
         QVERIFY(!g.j->Jigsaw->isHidden());
         QCOMPARE(g.openPieces(), QList<int>{});  // no cover, no single outline: the whole jigsaw
         QCOMPARE(g.covered(), 0);
+        QCOMPARE(g.j->PictureBox->accessibleName(), QStringLiteral("il gatto"));  // no longer a secret
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("frutta1/frutta10.wav")));
         Result r;
         recordResult(g, r);

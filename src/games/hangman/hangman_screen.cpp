@@ -233,7 +233,8 @@ void HangmanScreen::revealWord()
     Label2->hide();
     Label3->hide();
     // An unreadable picture leaves the box empty; the word is written out all the same.
-    loadPicture(PictureBox, wordPicturePath(app().state, wordNumber), PictureFit::Natural);
+    if (loadPicture(PictureBox, wordPicturePath(app().state, wordNumber), PictureFit::Natural))
+        namePicture(PictureBox, app().state.words[wordNumber]);  // the word is written out
     playWord(app(), wordNumber);
     TimerFinal.start();
 }

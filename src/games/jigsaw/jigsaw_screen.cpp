@@ -97,6 +97,7 @@ JigsawScreen::JigsawScreen(App& app)
     palette.setColor(QPalette::Disabled, QPalette::Base, white);
     TextBox->setPalette(palette);
     TextBox->setTypingOnly(true);
+    TextBox->setAccessibleName(QStringLiteral("Risposta"));
     TextBox->onKeyPress = [this](int code) {
         if (this->app().state.inputAllowed && code != 13) {
             answer::Field f = field();
@@ -359,6 +360,7 @@ void JigsawScreen::revealPicture()
         Piece[k]->hide();
     }
     hideKeyboards();
+    namePicture(PictureBox, app().state.words[wordNumber]);  // the answer is out
     playWord(app(), wordNumber);
     TimerEndGame.start();
 }

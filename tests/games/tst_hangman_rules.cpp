@@ -1,9 +1,7 @@
 #include "games/hangman/hangman_rules.h"
-#include "vocabulary/get_words.h"
-#include "vocabulary/letter_forms.h"
-#include "vocabulary/word_file.h"
 
-#include <QFile>
+#include "built_in_words.h"
+
 #include <QPainterPath>
 #include <QtTest>
 
@@ -141,24 +139,13 @@ private slots:
     // Every built-in word, as the program reads it, in small letters and in capitals.
     void everyBuiltInWordCanBeWonFromTheKeyboard()
     {
-        QFile file(QStringLiteral(RZ_WORDS_FILE));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        int words = 0;
-        for (const QString& title : topicTitles()) {
-            TopicRecord record;
-            QVERIFY(file.seek(0));
-            if (findTopicRecord(file, title, record) != TopicSearch::Found)
-                continue;  // the user's own file
-            for (const QString& read : record.words) {
-                const QString word = displayForm(read);
-                for (const QString& form : {word, capitalForm(word)}) {
-                    QVERIFY2(maskedWord(form) != form, qPrintable(form + " has nothing to guess"));
-                    QVERIFY2(afterEveryLetter(form) == form, qPrintable(form + " cannot be uncovered"));
-                }
-                ++words;
+        const QStringList words = builtInWords();
+        QCOMPARE(words.size(), 79 * 9);  // every topic was found
+        for (const QString& word : words)
+            for (const QString& form : {word, capitalForm(word)}) {
+                QVERIFY2(maskedWord(form) != form, qPrintable(form + " has nothing to guess"));
+                QVERIFY2(afterEveryLetter(form) == form, qPrintable(form + " cannot be uncovered"));
             }
-        }
-        QCOMPARE(words, 79 * 9);
     }
 };
 

@@ -1,11 +1,9 @@
 #include "games/jigsaw/answer_field.h"
 #include "games/jigsaw/jigsaw_pieces.h"
 #include "toolkit/twips.h"
-#include "vocabulary/get_words.h"
-#include "vocabulary/letter_forms.h"
-#include "vocabulary/word_file.h"
 
-#include <QFile>
+#include "built_in_words.h"
+
 #include <QtTest>
 
 using namespace answer;
@@ -234,26 +232,15 @@ private slots:
     // Every built-in word, small and in capitals, typed from its mask: the answer is right.
     void everyBuiltInWordCanBeTypedIntoItsMask()
     {
-        QFile file(QStringLiteral(RZ_WORDS_FILE));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        int words = 0;
-        for (const QString& title : topicTitles()) {
-            TopicRecord record;
-            QVERIFY(file.seek(0));
-            if (findTopicRecord(file, title, record) != TopicSearch::Found)
-                continue;  // the user's own file
-            for (const QString& read : record.words) {
-                const QString word = displayForm(read);
-                for (const QString& solution : {word, capitalForm(word)}) {
-                    Field f = buildMask(solution);
-                    while (f.caret < solution.size())
-                        QCOMPARE(keyPress(f, solution, solution[f.caret].unicode()), Feedback::None);
-                    QVERIFY2(f.text == solution, qPrintable(solution + " typed as " + f.text));
-                }
-                ++words;
+        const QStringList words = builtInWords();
+        QCOMPARE(words.size(), 79 * 9);  // every topic was found
+        for (const QString& word : words)
+            for (const QString& solution : {word, capitalForm(word)}) {
+                Field f = buildMask(solution);
+                while (f.caret < solution.size())
+                    QCOMPARE(keyPress(f, solution, solution[f.caret].unicode()), Feedback::None);
+                QVERIFY2(f.text == solution, qPrintable(solution + " typed as " + f.text));
             }
-        }
-        QCOMPARE(words, 79 * 9);
     }
 
     void thePiecesCoverThePictureExactlyOnceEachInItsPlace()

@@ -35,9 +35,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The report waits until the whole window is painted and on the screen.
+        // The first painting of any control of a window: a window wholly covered by its
+        // controls (as the menu is by its panel) is never painted itself. The report waits
+        // until the rest of that painting is done and on the screen.
         if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+            static_cast<QWidget*>(watched)->window()->isVisible()) {
             reported_ = true;
             QTimer::singleShot(0, [] { report(); });
         }

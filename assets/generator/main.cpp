@@ -233,6 +233,8 @@ int main(int argc, char** argv)
                             .arg(file.fileName())
                             .arg(tuneSeconds(tune))
                             .arg(seconds));
+        if (!QDir().mkpath(QFileInfo(out).absolutePath()))
+            return fail(QStringLiteral("cannot make the folder of %1").arg(out));
         return renderMusic(tools, tune, out, seconds, error) ? 0 : fail(error);
     }
     if (mode == u"artwork") {

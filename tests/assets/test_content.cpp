@@ -1,6 +1,7 @@
 // Checks the generated program folder as the program will find it: the topic list, every
 // topic's pictures and pronunciations, the spoken alphabet, the effects and the board pictures.
 
+#include "test_case.h"
 #include "audio.h"
 #include "wordfile.h"
 
@@ -103,7 +104,7 @@ QString joined(const QStringList& problems)
 
 }  // namespace
 
-class TestContent : public QObject {
+class TestContent : public TestCase {
     Q_OBJECT
 
     const QString m_app = QStringLiteral(RZ_APP_FOLDER);

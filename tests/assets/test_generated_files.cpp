@@ -1,6 +1,7 @@
 // Runs the generator on a small fixture and checks what it makes: picture sizes and
 // formats, and WAV files that are PCM with the lengths the program relies on.
 
+#include "test_case.h"
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ QSize imageSize(const QString& path, QByteArray& format)
 
 }  // namespace
 
-class TestGeneratedFiles : public QObject {
+class TestGeneratedFiles : public TestCase {
     Q_OBJECT
 
 private:
@@ -95,8 +96,9 @@ private:
         const QString output = QString::fromLocal8Bit(process.readAll());
         if (messages)
             *messages = output;
-        if (process.exitCode() != 0)
-            qWarning("%s", qPrintable(output));
+        // Shown for a failing check to explain; a test that expects the failure reads them.
+        if (process.exitCode() != 0 && !messages)
+            qInfo("%s", qPrintable(output));
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 

@@ -1,6 +1,7 @@
 // The voice's pronunciation: the project lexicon, the stress table, and every built-in word
 // as festival says it, compared with the stressed vowel the table gives.
 
+#include "test_case.h"
 #include "audio.h"
 #include "pronunciation.h"
 #include "wordfile.h"
@@ -30,7 +31,7 @@ QList<SpokenWord> said(const QStringList& words)
 
 }  // namespace
 
-class TestPronunciation : public QObject {
+class TestPronunciation : public TestCase {
     Q_OBJECT
 
     QList<StressEntry> m_checked;  // every built-in word with its row of the table

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "recipe.h"
 #include "wordfile.h"
 
@@ -23,7 +24,7 @@ QStringList goodLines()
 
 }  // namespace
 
-class TestRecipeParser : public QObject {
+class TestRecipeParser : public TestCase {
     Q_OBJECT
 
 private slots:

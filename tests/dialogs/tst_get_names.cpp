@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "dialogs/get_names.h"
@@ -51,7 +52,7 @@ void store(TestApp& t, const Players& p)
 
 Q_DECLARE_METATYPE(Players)
 
-class GetNamesTest : public QObject {
+class GetNamesTest : public TestCase {
     Q_OBJECT
 private slots:
     void initTestCase() { qRegisterMetaType<Players>(); }

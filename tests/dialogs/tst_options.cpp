@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "dialogs/options.h"
@@ -32,7 +33,7 @@ bool shown(const QWidget* w)
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public TestCase {
     Q_OBJECT
 private slots:
     void eachGameShowsItsOwnSettings_data()

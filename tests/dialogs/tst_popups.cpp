@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "dialogs/popups.h"
@@ -33,7 +34,7 @@ QPoint screenCentreTw()
 
 }  // namespace
 
-class PopupsTest : public QObject {
+class PopupsTest : public TestCase {
     Q_OBJECT
 private slots:
     void popupsHaveTheirSizesAndPlaces_data()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/get_names.h"
@@ -111,7 +112,7 @@ QString gameName(int game)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMenuAndItsHelpAreNamed()

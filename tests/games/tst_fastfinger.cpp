@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/get_names.h"
@@ -77,7 +78,7 @@ struct FastfingerGame {
 
 }  // namespace
 
-class FastfingerTest : public QObject {
+class FastfingerTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMenuMusicStopsForTheGameAndComesBackWithIlMenu_data()
@@ -164,6 +165,9 @@ private slots:
         QVERIFY(g.t.sound.played.isEmpty());
         QVERIFY(g.t.modal.opened.isEmpty());
 
+        // The screen stays disabled until the next picture: no control takes those two presses.
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
         g.t.modal.then([&] {
             g.press('L');  // while the pop-up shows
             g.points->Command1->click();

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "games/fastfinger/fastfinger_rules.h"
@@ -6,7 +7,7 @@
 
 using namespace fastfinger;
 
-class FastfingerRulesTest : public QObject {
+class FastfingerRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void aPictureChangeTakesFromTheOtherPlayerWhenOneHasNone_data()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/options.h"
@@ -59,7 +60,7 @@ struct GuessGame {
 
 }  // namespace
 
-class GuessWhatTest : public QObject {
+class GuessWhatTest : public TestCase {
     Q_OBJECT
 private slots:
     void aHumanTurnHidesThePictureAndWritesTheArticle()

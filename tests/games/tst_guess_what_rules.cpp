@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "games/guess-what/guess_what_rules.h"
@@ -29,7 +30,7 @@ Turn fruitTurn(int hidden)
 
 }  // namespace
 
-class GuessWhatRulesTest : public QObject {
+class GuessWhatRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void articlePrefixes_data()

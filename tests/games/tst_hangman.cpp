@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/options.h"
@@ -87,7 +88,7 @@ struct HangmanGame {
 
 }  // namespace
 
-class HangmanTest : public QObject {
+class HangmanTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMenuOpensTheScreenIdle()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "games/hangman/hangman_rules.h"
 
 #include "built_in_words.h"
@@ -20,7 +21,7 @@ QString afterEveryLetter(const QString& word)
 
 }  // namespace
 
-class HangmanRulesTest : public QObject {
+class HangmanRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMaskHidesOnlyPlainLetters_data()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/options.h"
@@ -129,7 +130,7 @@ void recordResult(JigsawGame& g, Result& r)
 
 }  // namespace
 
-class JigsawTest : public QObject {
+class JigsawTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMenuOpensTheScreenIdle()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "games/jigsaw/answer_field.h"
 #include "games/jigsaw/jigsaw_pieces.h"
 #include "toolkit/twips.h"
@@ -38,7 +39,7 @@ int keyCode(const QString& key)
 
 }  // namespace
 
-class JigsawRulesTest : public QObject {
+class JigsawRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void theMaskWritesOutALeadingArticle_data()

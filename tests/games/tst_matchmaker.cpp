@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/popups.h"
@@ -73,7 +74,7 @@ struct MatchmakerGame {
 
 }  // namespace
 
-class MatchmakerTest : public QObject {
+class MatchmakerTest : public TestCase {
     Q_OBJECT
 private slots:
     void startShowsWhoseTurnItIs()

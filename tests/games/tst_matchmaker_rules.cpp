@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "games/matchmaker/matchmaker_rules.h"
@@ -27,7 +28,7 @@ Deal inOrder()
 
 }  // namespace
 
-class MatchmakerRulesTest : public QObject {
+class MatchmakerRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void dealDrawsAgainWhileAValueIsTaken()

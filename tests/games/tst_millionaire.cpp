@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/popups.h"
@@ -80,7 +81,7 @@ struct MillionaireGame {
 
 }  // namespace
 
-class MillionaireTest : public QObject {
+class MillionaireTest : public TestCase {
     Q_OBJECT
 private slots:
     void theDrawSkipsThePreviousTopicAndNeverReachesTheLastTwo()

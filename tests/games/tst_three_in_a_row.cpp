@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/popups.h"
@@ -69,7 +70,7 @@ struct ThreeGame {
 
 }  // namespace
 
-class ThreeInARowTest : public QObject {
+class ThreeInARowTest : public TestCase {
     Q_OBJECT
 private slots:
     void startDealsTheBoardAndTheWords()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "games/three-in-a-row/three_in_a_row_rules.h"
@@ -98,7 +99,7 @@ QString firstLostGame(Board b, int moveNumber, bool computerToMove, const QStrin
 
 }  // namespace
 
-class ThreeInARowRulesTest : public QObject {
+class ThreeInARowRulesTest : public TestCase {
     Q_OBJECT
 private slots:
     void linesAndTheFullBoard_data()

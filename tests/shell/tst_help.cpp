@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "shell/help_form.h"
@@ -28,7 +29,7 @@ void openHelp(TestApp& t, const std::function<void(HelpForm&)>& whileOpen)
 
 }  // namespace
 
-class HelpTest : public QObject {
+class HelpTest : public TestCase {
     Q_OBJECT
 private slots:
     void opensOnThePageOfTheCurrentGame_data()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "fake_game_screen.h"
 #include "test_platform.h"
 
@@ -17,7 +18,7 @@ QPoint onScreen(QWidget* w)
 
 }  // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public TestCase {
     Q_OBJECT
 private slots:
     void startUpGivesTheStartValuesAndShowsTheCoveredMenu()

@@ -1,8 +1,9 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include <QtTest>
 
-class SoundTest : public QObject {
+class SoundTest : public TestCase {
     Q_OBJECT
 private slots:
     void onlyPlayableWavFilesReachTheOutput_data()

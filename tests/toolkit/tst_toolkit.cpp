@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "toolkit/controls.h"
@@ -84,7 +85,7 @@ void pressKey(QWidget* window, Qt::Key key)
 
 }  // namespace
 
-class ToolkitTest : public QObject {
+class ToolkitTest : public TestCase {
     Q_OBJECT
 private slots:
     // Tab follows the window as one reads it, whatever order the controls were made in;
@@ -559,6 +560,7 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
             f.resize(f.size() / 3);
+            QTest::ignoreMessage(QtWarningMsg, "Bogus Huffman table definition");
         } else if (kind == "huge") {
             // a valid BMP header claiming 100000 x 100000 pixels, with no pixel data
             QByteArray bmp(54, '\0');

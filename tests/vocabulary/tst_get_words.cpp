@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "topic_fixtures.h"
 
 #include "toolkit/controls.h"
@@ -70,7 +71,7 @@ void writeUserTopic(const QString& folder, const QString& stem)
 
 }  // namespace
 
-class GetWordsTest : public QObject {
+class GetWordsTest : public TestCase {
     Q_OBJECT
 private slots:
     void everyBuiltInTitleHasItsRecordInTheShippedList()

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "topic_fixtures.h"
 
 #include "vocabulary/topic_loader.h"
@@ -65,7 +66,7 @@ void checkReported(TestApp& t, const QString& message)
 
 }  // namespace
 
-class TopicLoaderTest : public QObject {
+class TopicLoaderTest : public TestCase {
     Q_OBJECT
 private slots:
     void loadTopicFillsTheTopicInBothLetterForms()
@@ -401,9 +402,13 @@ private slots:
             writeJpeg(bad, 300, 200);
             QFile file(bad);
             QVERIFY(file.resize(file.size() / 3));
+            // the JPEG decoder says what it found wrong
+            QTest::ignoreMessage(QtWarningMsg, "Invalid JPEG file structure: missing SOS marker");
         }
-        if (kind == "huge")
+        if (kind == "huge") {
             writeHugeJpeg(bad);
+            QTest::ignoreMessage(QtWarningMsg, "Maximum supported image dimension is 65500 pixels");
+        }
 
         loadUserFile(t.app);
 

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "vocabulary/letter_forms.h"
 #include "vocabulary/windows1252.h"
 #include "vocabulary/word_file.h"
@@ -70,7 +71,7 @@ private:
 
 }  // namespace
 
-class WordFileTest : public QObject {
+class WordFileTest : public TestCase {
     Q_OBJECT
 private slots:
     void itemsFollowTheFormat_data()

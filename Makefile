@@ -3,6 +3,7 @@
 # make test   set up, build and run the whole test suite
 # make fuzz   build and run the word-file fuzzer (clang, not part of the tests)
 # make bench  build and run the benchmarks
+# make soak   build and let a random user play a thousand games of each game
 #
 # BUILD (default build) names the build folder; BUILD_TYPE (default RelWithDebInfo) and
 # CMAKE_ARGS (for example -DRZ_CONTENT=OFF) go to CMake's configure step; like any CMake
@@ -12,7 +13,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run test bench soak fuzz clean
 
 all: build
 
@@ -39,6 +40,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+
+soak: build
+	@QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none $(BUILD)/tests/games/soak_random_use
 
 fuzz: setup
 	@fuzz/run.sh

@@ -1,3 +1,4 @@
+#include "test_case.h"
 #include "game_fixtures.h"
 
 #include "dialogs/get_names.h"
@@ -101,7 +102,7 @@ protected:
 
 }  // namespace
 
-class FrameTest : public QObject {
+class FrameTest : public TestCase {
     Q_OBJECT
 private slots:
     void firstVisitAsksForPlayersThenTopicAndTheSecondForNeither_data()
@@ -132,6 +133,36 @@ private slots:
         openGameFromMenu(t, game);
         QVERIFY(t.modal.opened.isEmpty());
         QVERIFY(f.isVisible());
+    }
+
+    void leavingBeforeTheStartUpLeavesItForTheNextVisit_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
+    void leavingBeforeTheStartUpLeavesItForTheNextVisit()
+    {
+        QFETCH(int, game);
+        GameTestApp t;
+        startReadyToPlay(t);
+        openGameFromMenu(t, game);
+        TopicGameFrame& f = frame(t, game);
+        f.Command8->click();
+        t.state().words[0].clear();  // as a one-player game leaves it: the next visit asks for a topic
+
+        // Back at once: the idle buttons of the last visit still show during the half second
+        // before the start-up sequence.
+        t.app.form<MenuForm>().SelectGame[game - 1]->click();
+        t.clock.advance(300);
+        QVERIFY(f.Command8->isVisible());
+        f.Command8->click();
+        t.clock.advance(5000);
+        QVERIFY(t.modal.opened.isEmpty());
+        QVERIFY(t.app.form<MenuForm>().isVisible());
+
+        t.modal.then([&] { chooseFruit(t); });
+        openGameFromMenu(t, game);
+        QCOMPARE(t.modal.opened, QStringList{"I temi"});
     }
 
     void aGameWithKeysAsksForThemWhenOnlyNamesAreStored()

@@ -52,7 +52,15 @@ std::optional<QString> ScriptedFiles::open(QWidget*, const QString& title, const
 void ScriptedModalRunner::runUntilHidden(QWidget& window)
 {
     opened << window.windowTitle();
+    int improvised = 0;
     while (window.isVisible()) {
+        if (steps.empty() && improvise && improvised < improvisationLimit) {
+            if (improvised++ == 0)
+                clock_.advance(reactionMs);
+            else
+                improvise(window);
+            continue;
+        }
         if (steps.empty()) {
             const QString title = window.windowTitle();
             if (onStuck)

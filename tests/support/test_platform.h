@@ -112,6 +112,13 @@ public:
     QStringList opened;  // window titles, in the order they were shown modally
     // Called for a modal window that waits with no scripted action left; it fails the test.
     std::function<void(const QString& title)> onStuck;
+    // When set, a modal window with no scripted action left gets this instead: one unscripted
+    // action of the user's per call, until the window closes. A window still open after
+    // `improvisationLimit` actions counts as stuck. The first action comes `reactionMs` after
+    // the window opened, as a user needs to see it first.
+    std::function<void(QWidget& window)> improvise;
+    int improvisationLimit = 1000;
+    int reactionMs = 100;
 
 private:
     VirtualClock& clock_;

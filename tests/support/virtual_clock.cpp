@@ -5,7 +5,8 @@
 
 class VirtualClock::Engine : public TimerEngine {
 public:
-    Engine(VirtualClock& clock, std::function<void()> tick) : clock_(clock), tick_(std::move(tick))
+    Engine(VirtualClock& clock, std::function<void()> tick)
+        : clock_(clock), tick_(std::move(tick)), number_(clock.made_++)
     {
         clock_.engines_.push_back(this);
     }
@@ -22,6 +23,7 @@ public:
 
     VirtualClock& clock_;
     std::function<void()> tick_;
+    const std::uint64_t number_;
     std::int64_t interval_ = 0;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;
@@ -49,6 +51,15 @@ std::int64_t VirtualClock::nextDue() const
 {
     const Engine* next = nextEngine();
     return next ? next->due_ : -1;
+}
+
+std::vector<std::uint64_t> VirtualClock::runningTimers() const
+{
+    std::vector<std::uint64_t> running;
+    for (const Engine* e : engines_)
+        if (e->running_)
+            running.push_back(e->number_);
+    return running;
 }
 
 bool VirtualClock::fireNext()

@@ -18,6 +18,11 @@ public:
     bool fireNext();
     // Time of the next due tick, or -1 when no timer runs.
     std::int64_t nextDue() const;
+    // Every timer gets a number when it is made, counting from 0: the timers made while a
+    // window was being built are that window's.
+    std::uint64_t timersMade() const { return made_; }
+    // The numbers of the timers that run now.
+    std::vector<std::uint64_t> runningTimers() const;
 
 private:
     class Engine;
@@ -26,5 +31,6 @@ private:
 
     std::int64_t now_ = 0;
     std::uint64_t sequence_ = 0;
+    std::uint64_t made_ = 0;
     std::vector<Engine*> engines_;
 };

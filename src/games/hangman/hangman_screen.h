@@ -49,6 +49,11 @@ public:
     // Letters a-z and A-Z choose the letter while its key can still be used.
     int previewKeyPress(int code) override;
 
+protected:
+    // A letter chosen just before "Il Menu" is not spoken over the menu's music, which it
+    // would cut off until the music comes round again.
+    void beforeReturnToMenu() override { TimerVoice.stop(); }
+
 private:
     void start();
     void reset();

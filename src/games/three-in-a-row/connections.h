@@ -48,6 +48,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void beforeTopicChange() override { stopFlashing(); }
     void beforeReview() override { stopFlashing(); }
+    void beforeReturnToMenu() override
+    {
+        TopicGameFrame::beforeReturnToMenu();
+        stopFlashing();
+    }
     void enterReview() override;
 
 private:

@@ -1,0 +1,65 @@
+// The random user plays a thousand games of each game in one process and says, per game, how
+// many steps it made, how many games were finished, whether a rule broke, and how much memory
+// the process holds before and after: the figure must stay flat however long a run goes on.
+// Run by `make soak`; SOAK_GAMES sets another number of games, SOAK_SEED another seed.
+
+#include "random_user.h"
+
+#include "shell/menu_form.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+const char* const gameNames[] = {"Fastfinger", "Matchmaker", "Three in a Row", "Guess What!",
+                                 "Millionaire", "Hangman",    "Jigsaw"};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const int games = qEnvironmentVariableIsSet("SOAK_GAMES") ? qEnvironmentVariableIntValue("SOAK_GAMES") : 1000;
+    const std::uint32_t seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
+    // A game that the random user cannot finish in this many steps per game counts as a failure.
+    const long stepsPerGame = 20'000;
+
+    std::printf("%-15s %10s %8s %9s %12s %12s\n", "game", "steps", "finished", "failures", "memory start",
+                "memory end");
+    int failures = 0;
+    for (int game = 1; game <= 7; ++game) {
+        GameTestApp t;
+        startReadyToPlay(t, game % 2 == 0);
+        writeBoardPictures(t);
+        RandomUser user(t, seed + game);
+        // The first game builds the screen and loads what it keeps; memory counts from there.
+        user.playGames(game, 1, stepsPerGame);
+        const long start = residentKilobytes();
+        user.playGames(game, games - 1, stepsPerGame * games);
+        const long end = residentKilobytes();
+        const RandomUser::Tally& tally = user.tally();
+        const bool failed = !tally.failure.isEmpty() || tally.gamesFinished < games;
+        failures += failed ? 1 : 0;
+        std::printf("%-15s %10ld %8d %9d %9ld kB %9ld kB\n", gameNames[game - 1], tally.steps, tally.gamesFinished,
+                    failed ? 1 : 0, start, end);
+        if (!tally.failure.isEmpty())
+            std::printf("  %s\n", qPrintable(tally.failure));
+        std::fflush(stdout);
+    }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -30,6 +30,7 @@ enum class Damage {
     TopicListText,
     TopicListFolder,
     PicturesMissing,
+    BoardPicturesMissing,
     SoundsMissing,
     TopicFolderMissing,
     MusicMissing,
@@ -47,6 +48,7 @@ const QByteArray notWav = "RIFF? no, just a few words of text\n";
 const QStringList effects = {"success.wav",  "laugh.wav", "dingdong.wav", "error.wav",
                              "complete.wav", "uhu.wav",   "click.wav"};
 const QStringList artwork = {"menu.jpg", "cover0.jpg", "cover1.jpg", "cover2.jpg", "cover3.jpg"};
+const QStringList boardPictures = {"santa fe stucco.bmp", "blue.jpg", "red.jpg", "question_mark.jpg"};
 
 // A complete small program folder: two topics (the chooser's titles 1 and 2) with their
 // pictures and pronunciations, the board pictures, the menu artwork and every sound.
@@ -67,8 +69,8 @@ void writeProgramFolder(const QString& root)
         }
     }
     writeFile(root + "/words_i.txt", list);
-    for (const char* board : {"santa fe stucco.bmp", "blue.jpg", "red.jpg", "question_mark.jpg"})
-        writeJpeg(root + "/Pictures/" + QLatin1String(board), 31, 21);
+    for (const QString& name : boardPictures)
+        writeJpeg(root + "/Pictures/" + name, 31, 21);
     for (const QString& name : artwork)
         writeJpeg(root + "/Pictures/" + name, 40, 30);
     writeEffectSounds(root + "/Sounds/");
@@ -130,6 +132,10 @@ void applyDamage(const QString& root, Damage d)
             break;
         case Damage::PicturesMissing:
             removePath(root + "/Pictures");
+            break;
+        case Damage::BoardPicturesMissing:
+            for (const QString& name : boardPictures)
+                removePath(root + "/Pictures/" + name);
             break;
         case Damage::SoundsMissing:
             removePath(root + "/Sounds");
@@ -390,24 +396,25 @@ private slots:
         };
         // What is heard and seen: M the music, A the menu artwork, E the effects, W the words.
         // clang-format off
-        row("intact",                         Damage::None,               1, none,        none,      "MAEW");
-        row("words_i.txt missing",            Damage::TopicListMissing,   1, listMissing, noList,    "MAEW");
-        row("words_i.txt empty",              Damage::TopicListEmpty,     1, notFound,    notInList, "MAEW");
-        row("words_i.txt binary",             Damage::TopicListBinary,    1, listInvalid, control,   "MAEW");
-        row("words_i.txt other text",         Damage::TopicListText,      1, notFound,    notInList, "MAEW");
-        row("words_i.txt a folder",           Damage::TopicListFolder,    1, listMissing, noList,    "MAEW");
-        row("Pictures missing",               Damage::PicturesMissing,    1, noPictures,  picture1,  "MEW");
-        row("Sounds missing",                 Damage::SoundsMissing,      1, none,        none,      "A");
-        row("a topic's folders missing",      Damage::TopicFolderMissing, 2, noPictures,  picture2,  "MAEW");
-        row("Music.wav missing",              Damage::MusicMissing,       1, none,        none,      "AEW");
-        row("Music.wav not a WAV",            Damage::MusicNotWav,        1, none,        none,      "AEW");
-        row("menu artwork missing",           Damage::ArtworkMissing,     1, none,        none,      "MEW");
-        row("menu artwork not pictures",      Damage::ArtworkNotPicture,  1, none,        none,      "MEW");
-        row("effects missing",                Damage::EffectsMissing,     1, none,        none,      "MAW");
-        row("effects not WAVs",               Damage::EffectsNotWav,      1, none,        none,      "MAW");
-        row("Blank.wav missing",              Damage::BlankMissing,       1, none,        none,      "MAEW");
-        row("read-only folder",               Damage::ReadOnlyFolder,     1, none,        none,      "MAEW");
-        row("spaces and accents in the path", Damage::UnusualPath,        1, none,        none,      "MAEW");
+        row("intact",                         Damage::None,                  1, none,        none,      "MAEW");
+        row("words_i.txt missing",            Damage::TopicListMissing,      1, listMissing, noList,    "MAEW");
+        row("words_i.txt empty",              Damage::TopicListEmpty,        1, notFound,    notInList, "MAEW");
+        row("words_i.txt binary",             Damage::TopicListBinary,       1, listInvalid, control,   "MAEW");
+        row("words_i.txt other text",         Damage::TopicListText,         1, notFound,    notInList, "MAEW");
+        row("words_i.txt a folder",           Damage::TopicListFolder,       1, listMissing, noList,    "MAEW");
+        row("Pictures missing",               Damage::PicturesMissing,       1, noPictures,  picture1,  "MEW");
+        row("board pictures missing",         Damage::BoardPicturesMissing,  1, none,        none,      "MAEW");
+        row("Sounds missing",                 Damage::SoundsMissing,         1, none,        none,      "A");
+        row("a topic's folders missing",      Damage::TopicFolderMissing,    2, noPictures,  picture2,  "MAEW");
+        row("Music.wav missing",              Damage::MusicMissing,          1, none,        none,      "AEW");
+        row("Music.wav not a WAV",            Damage::MusicNotWav,           1, none,        none,      "AEW");
+        row("menu artwork missing",           Damage::ArtworkMissing,        1, none,        none,      "MEW");
+        row("menu artwork not pictures",      Damage::ArtworkNotPicture,     1, none,        none,      "MEW");
+        row("effects missing",                Damage::EffectsMissing,        1, none,        none,      "MAW");
+        row("effects not WAVs",               Damage::EffectsNotWav,         1, none,        none,      "MAW");
+        row("Blank.wav missing",              Damage::BlankMissing,          1, none,        none,      "MAEW");
+        row("read-only folder",               Damage::ReadOnlyFolder,        1, none,        none,      "MAEW");
+        row("spaces and accents in the path", Damage::UnusualPath,           1, none,        none,      "MAEW");
         // clang-format on
     }
 

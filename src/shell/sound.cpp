@@ -18,6 +18,16 @@ void Sound::playEffect(const QString& name)
     playSoundFile(state_.soundsFolder + name);
 }
 
+void Sound::silence()
+{
+    const QString blank = state_.soundsFolder + QStringLiteral("Blank.wav");
+    // Without its silent sound the program still has to end the music when a game begins.
+    if (isPlayableWav(blank))
+        output_.play(blank);
+    else
+        output_.stop();
+}
+
 bool isPlayableWav(const QString& path)
 {
     QFile file(path);

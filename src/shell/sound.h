@@ -15,7 +15,7 @@ public:
     // A file name or relative path inside the sounds folder, e.g. "dingdong.wav".
     void playEffect(const QString& name);
     // Cuts off whatever plays.
-    void silence() { playEffect(QStringLiteral("Blank.wav")); }
+    void silence();
 
 private:
     const AppState& state_;

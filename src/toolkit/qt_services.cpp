@@ -46,6 +46,12 @@ void QtSoundOutput::play(const QString& path)
     effect->play();
 }
 
+void QtSoundOutput::stop()
+{
+    if (playing_)
+        playing_->stop();
+}
+
 bool QtSoundOutput::isPlaying(const QString& path) const
 {
     const QSoundEffect* effect = cache_.value(path);

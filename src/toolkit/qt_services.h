@@ -16,6 +16,7 @@ class QtSoundOutput : public SoundOutput {
 public:
     ~QtSoundOutput() override;
     void play(const QString& path) override;
+    void stop() override;
     // Whether the sound of that file is playing now.
     bool isPlaying(const QString& path) const;
 

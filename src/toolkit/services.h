@@ -16,6 +16,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const QString& path) = 0;
+    // Cuts off the sound playing, if any; an output that never plays has nothing to cut off.
+    virtual void stop() {}
 };
 
 // Uniform random fractions in [0, 1).

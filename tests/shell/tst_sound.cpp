@@ -65,6 +65,27 @@ private slots:
         t.app.sound.playEffect(QStringLiteral("Music.wav"));
         t.app.sound.silence();
         QCOMPARE(t.soundsPlayed(), (QStringList{"Music.wav", "Blank.wav"}));
+        QCOMPARE(t.sound.stops, 0);
+    }
+
+    void silenceWithoutAPlayableBlankSoundStillCutsOff_data()
+    {
+        QTest::addColumn<QByteArray>("blank");  // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a WAV") << QByteArray("silence, honestly");
+    }
+
+    void silenceWithoutAPlayableBlankSoundStillCutsOff()
+    {
+        QFETCH(QByteArray, blank);
+        TestApp t;
+        writeWav(t.path(QStringLiteral("Sounds/Music.wav")));
+        if (!blank.isEmpty())
+            writeFile(t.path(QStringLiteral("Sounds/Blank.wav")), blank);
+        t.app.sound.playEffect(QStringLiteral("Music.wav"));
+        t.app.sound.silence();
+        QCOMPARE(t.soundsPlayed(), QStringList{"Music.wav"});
+        QCOMPARE(t.sound.stops, 1);
     }
 };
 

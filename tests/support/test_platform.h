@@ -21,7 +21,9 @@
 class RecordingSound : public SoundOutput {
 public:
     void play(const QString& path) override { played << path; }
+    void stop() override { ++stops; }
     QStringList played;
+    int stops = 0;  // sounds cut off without a sound of their own
 };
 
 // Answers the scripted fractions first, then a fixed-seed sequence.

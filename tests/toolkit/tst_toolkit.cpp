@@ -340,6 +340,9 @@ private slots:
         output.play(first);  // again, from what is already loaded
         QVERIFY(output.isPlaying(first));
         QVERIFY(!output.isPlaying(second));
+        output.stop();
+        QVERIFY(!output.isPlaying(first));
+        output.stop();  // nothing left to cut off
     }
 
     void timeNeverRunsBackAfterAModalWindowLetMoreTimePass()

@@ -136,8 +136,9 @@ void MillionaireScreen::start()
     rightAnswers = 0;
     for (QPushButton* b : {Command1, Command5, Command7, Command8})
         b->hide();
-    newQuestion();
+    // Shown first: a topic that cannot be loaded takes the screen straight back to idle.
     Command2->show();
+    newQuestion();
 }
 
 void MillionaireScreen::stop()

@@ -4,6 +4,9 @@
 # make fuzz   build and run the word-file fuzzer (clang, not part of the tests)
 # make bench  build and run the benchmarks
 # make soak   build and let a random user play a thousand games of each game
+# make package        build the Debian package rerozivevo_*.deb into the build folder
+# make package-check  check that package: lintian, its files, and its program started offscreen
+# make screenshots    the menu and each game in play, under a virtual X server, into docs/screenshots/
 #
 # BUILD (default build) names the build folder; BUILD_TYPE (default RelWithDebInfo) and
 # CMAKE_ARGS (for example -DRZ_CONTENT=OFF) go to CMake's configure step; like any CMake
@@ -13,7 +16,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run test bench soak fuzz clean
+.PHONY: all setup configure build run test bench soak fuzz package package-check screenshots clean
 
 all: build
 
@@ -43,6 +46,20 @@ bench: build
 
 soak: build
 	@QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none $(BUILD)/tests/games/soak_random_use
+
+# The package needs the content, so it is made in a build folder that has it (the default).
+package: build
+	@cmake --build $(BUILD) --target package
+
+package-check: package
+	@packaging/check-package.sh $(BUILD)
+
+# The program drawn by Qt on a virtual X server, as on a desktop; it needs the content too.
+# pngquant keeps each picture small enough for the README and the software centres.
+screenshots: build
+	@cmake --build $(BUILD) --target rz-screenshots
+	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/packaging/rz-screenshots --data $(BUILD)/app --out docs/screenshots
+	@pngquant --force --skip-if-larger --strip --ext .png docs/screenshots/*.png
 
 fuzz: setup
 	@fuzz/run.sh

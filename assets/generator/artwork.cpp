@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -230,25 +231,6 @@ QImage coverPicture(const QList<QImage>& pictures)
     return image;
 }
 
-QImage iconTile()
-{
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
-    p.setClipPath(tile);
-    p.fillRect(QRectF(8, 8, 80, 240), QColor(0x2E, 0x9E, 0x4F));
-    p.fillRect(QRectF(88, 8, 80, 240), QColor(0xFB, 0xFB, 0xF7));
-    p.fillRect(QRectF(168, 8, 80, 240), QColor(0xD8, 0x34, 0x30));
-    p.setClipping(false);
-    p.setPen(QPen(QColor(0x26, 0x32, 0x38, 90), 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tile);
-    return image;
-}
-
 }  // namespace
 
 const QList<QRect>& coverQuarters()
@@ -285,30 +267,87 @@ bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& top
     for (int i = 0; i < 4; ++i)
         if (!save(cover.copy(coverQuarters()[i]), dir.filePath(QStringLiteral("cover%1.jpg").arg(i)), "jpg", error))
             return false;
-    // The icon: the tricolour tile with one solid speech balloon. It is shown at 16 and 32
-    // pixels too, so it is a filled shape with a bold rim: thin lines would blur away there.
-    QImage icon = iconTile();
+    QImage icon(iconDesignSize, iconDesignSize, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
     {
         QPainter p(&icon);
-        p.setRenderHints(QPainter::Antialiasing);
-        QPainterPath balloon;
-        balloon.addRoundedRect(QRectF(40, 52, 176, 124), 54, 54);
-        QPainterPath tail;
-        tail.moveTo(78, 160);
-        tail.lineTo(62, 214);
-        tail.lineTo(124, 168);
-        tail.closeSubpath();
-        balloon = balloon.united(tail);
-        p.setPen(QPen(QColor(0x26, 0x32, 0x38), 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(0xFB, 0xFB, 0xF7));
-        p.drawPath(balloon);
-        // Three dots of speech, big enough to stay dots at 32 pixels.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x26, 0x32, 0x38));
-        for (const qreal x : {88.0, 128.0, 168.0})
-            p.drawEllipse(QPointF(x, 114), 14, 14);
+        paintIcon(p);
     }
     return save(icon, dir.filePath("icon.png"), "png", error, 0);
+}
+
+void paintIcon(QPainter& p)
+{
+    p.setRenderHints(QPainter::Antialiasing);
+    // The tile: the tricolour in a rounded square. Each band is the tile cut from its left
+    // edge on, laid over the band before, rather than a clipped fill: the SVG copy then holds
+    // plain shapes, and at small sizes no seam lets the background through between bands.
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    const QColor bands[] = {QColor(0x2E, 0x9E, 0x4F), QColor(0xFB, 0xFB, 0xF7), QColor(0xD8, 0x34, 0x30)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath rest;
+        rest.addRect(QRectF(8 + 80 * i, 0, 256, 256));
+        p.setBrush(bands[i]);
+        p.drawPath(tile.intersected(rest));
+    }
+    p.setPen(QPen(QColor(0x26, 0x32, 0x38, 90), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tile);
+    // One solid speech balloon. The icon is shown at 16 and 32 pixels too, so it is a filled
+    // shape with a bold rim: thin lines would blur away there.
+    QPainterPath balloon;
+    balloon.addRoundedRect(QRectF(40, 52, 176, 124), 54, 54);
+    QPainterPath tail;
+    tail.moveTo(78, 160);
+    tail.lineTo(62, 214);
+    tail.lineTo(124, 168);
+    tail.closeSubpath();
+    balloon = balloon.united(tail);
+    p.setPen(QPen(QColor(0x26, 0x32, 0x38), 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFB, 0xFB, 0xF7));
+    p.drawPath(balloon);
+    // Three dots of speech, big enough to stay dots at 32 pixels.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x26, 0x32, 0x38));
+    for (const qreal x : {88.0, 128.0, 168.0})
+        p.drawEllipse(QPointF(x, 114), 14, 14);
+}
+
+bool makeIcons(const QString& name, const QString& folder, QString& error)
+{
+    // Each size drawn afresh from the shapes, sharper than a scaled-down picture.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString sizeFolder = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        QDir().mkpath(sizeFolder);
+        QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.scale(qreal(size) / iconDesignSize, qreal(size) / iconDesignSize);
+        paintIcon(p);
+        p.end();
+        if (!save(icon, QStringLiteral("%1/%2.png").arg(sizeFolder, name), "png", error, 0))
+            return false;
+    }
+    const QString scalable = folder + QStringLiteral("/scalable/apps");
+    QDir().mkpath(scalable);
+    QSvgGenerator svg;
+    svg.setFileName(QStringLiteral("%1/%2.svg").arg(scalable, name));
+    svg.setSize(QSize(iconDesignSize, iconDesignSize));
+    svg.setViewBox(QRect(0, 0, iconDesignSize, iconDesignSize));
+    svg.setTitle(QStringLiteral("Rerozivevo"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        error = QStringLiteral("%1: cannot write").arg(svg.fileName());
+        return false;
+    }
+    paintIcon(p);
+    if (!p.end()) {
+        error = QStringLiteral("%1: cannot write").arg(svg.fileName());
+        return false;
+    }
+    return true;
 }
 
 QImage contactSheet(const QString& title, const QString& folder, const QStringList& words,

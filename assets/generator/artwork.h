@@ -6,6 +6,7 @@
 #include "picture.h"
 
 #include <QList>
+#include <QPainter>
 #include <QString>
 
 namespace rz::assets {
@@ -15,6 +16,13 @@ const QList<QRect>& coverQuarters();
 
 bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& topics, const QString& folder,
                  QString& error);
+
+// The icon, drawn in a square of iconDesignSize: the tricolour tile with a speech balloon.
+constexpr int iconDesignSize = 256;
+void paintIcon(QPainter& p);
+// The icon for the desktop's hicolor theme under `folder`: SIZExSIZE/apps/NAME.png for the
+// usual sizes from 16 to 512, and scalable/apps/NAME.svg.
+bool makeIcons(const QString& name, const QString& folder, QString& error);
 
 // A review page: the nine pictures of a topic with their numbers and words.
 QImage contactSheet(const QString& title, const QString& folder, const QStringList& words,

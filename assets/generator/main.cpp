@@ -8,6 +8,7 @@
 //   rz-assetgen effects   --out DIR
 //   rz-assetgen music     --tune FILE --out FILE.wav [--seconds S]
 //   rz-assetgen artwork   --out DIR [RECIPE...]      board pictures, menu, cover, icon
+//   rz-assetgen icons     --out DIR                  the icon in the hicolor theme's sizes and as SVG
 //   rz-assetgen sheet     RECIPE --words FILE --pictures DIR --out FILE.png
 
 #include "artwork.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     cli.addHelpOption();
     cli.addPositionalArgument(
         QStringLiteral("mode"),
-        QStringLiteral("check, pictures, speak, phones, alphabet, effects, music, artwork or sheet"));
+        QStringLiteral("check, pictures, speak, phones, alphabet, effects, music, artwork, icons or sheet"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder or file."),
                                        QStringLiteral("path"));
     const QCommandLineOption fluentOption(QStringLiteral("fluent"), QStringLiteral("Fluent flat SVG folder."),
@@ -248,6 +249,11 @@ int main(int argc, char** argv)
             topics << topic;
         }
         return makeArtwork(renderer, topics, out, error) ? 0 : fail(error);
+    }
+    if (mode == u"icons") {
+        if (out.isEmpty())
+            return fail(QStringLiteral("icons needs --out"));
+        return makeIcons(QStringLiteral("rerozivevo"), out, error) ? 0 : fail(error);
     }
     if (mode == u"sheet") {
         if (files.size() != 1 || out.isEmpty())

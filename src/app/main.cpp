@@ -1,14 +1,59 @@
 #include "games/games.h"
 #include "shell/app.h"
+#include "shell/data_folder.h"
 #include "shell/startup.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The program's options. --help and --version answer in a terminal with no display, so they are
+// read before the windows are set up.
+struct Options {
+    QCommandLineParser cli;
+    // For checking an installed copy where no one can look at the screen, e.g. offscreen.
+    QCommandLineOption checkStart{QStringLiteral("check-start"),
+                                  QStringLiteral("Start up to the menu, say whether the data was found, "
+                                                 "and quit (exit status 0 when it was).")};
+    Options()
+    {
+        cli.setApplicationDescription(QStringLiteral("Seven vocabulary games for learners of Italian."));
+        cli.addHelpOption();
+        cli.addVersionOption();
+        cli.addOption(checkStart);
+    }
+};
+
+void setVersion()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(RZ_VERSION));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "-v" || arg == "--version") {
+            QCoreApplication terminal(argc, argv);
+            setVersion();
+            options.cli.process(terminal);  // answers and quits
+        }
+    }
+
     QApplication application(argc, argv);
-    const QString folder = QApplication::applicationDirPath();
+    setVersion();
+    QGuiApplication::setDesktopFileName(QStringLiteral(RZ_APP_ID));
+    options.cli.process(application);
+
+    const QString folder = findDataFolder(QApplication::applicationDirPath());
     prepareApplication(folder);
 
     QtServices services;
@@ -16,5 +61,13 @@ int main(int argc, char* argv[])
                      services.files, services.urls, services.modal, services.exit});
     registerGames(app);
     startProgram(app, folder);
+    if (options.cli.isSet(options.checkStart)) {
+        QTimer::singleShot(0, &application, [&app] {
+            QString report;
+            const bool ready = menuReadyWithData(app, report);
+            std::fprintf(ready ? stdout : stderr, "rerozivevo: %s\n", qPrintable(report));
+            QApplication::exit(ready ? 0 : 1);
+        });
+    }
     return application.exec();
 }

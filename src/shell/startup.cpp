@@ -6,8 +6,11 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
+#include <QStringList>
 
 void prepareApplication(const QString& programFolder)
 {
@@ -26,4 +29,22 @@ void startProgram(App& app, const QString& programFolder)
     menu.prepareCover();
     menu.Timer1.start();
     menu.show();
+}
+
+bool menuReadyWithData(App& app, QString& report)
+{
+    const MenuForm& menu = app.form<MenuForm>();
+    const QString folder = app.state.appFolder;
+    QStringList missing;
+    if (!menu.isVisible())
+        missing << QStringLiteral("the menu is not shown");
+    if (menu.menuPicture->pixmap().isNull())
+        missing << QStringLiteral("the menu picture %1menu.jpg was not read").arg(app.state.picturesFolder);
+    if (!QFileInfo(folder + QStringLiteral("words_i.txt")).isReadable())
+        missing << QStringLiteral("no readable topic list %1words_i.txt").arg(folder);
+    if (missing.isEmpty())
+        report = QStringLiteral("menu shown, data in %1").arg(folder);
+    else
+        report = missing.join(QStringLiteral("; "));
+    return missing.isEmpty();
 }

@@ -10,3 +10,8 @@ void prepareApplication(const QString& programFolder);
 
 // Sets the folders and start values, prepares the menu's cover and shows the menu.
 void startProgram(App& app, const QString& programFolder);
+
+// For a check of an installed program with no one at the screen: whether the menu is shown
+// with its picture and the topic list lies in the data folder. `report` says where the data
+// was found, or what is missing.
+bool menuReadyWithData(App& app, QString& report);

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks the Debian package made in a build folder, as a user would get it:
+#   packaging/check-package.sh BUILD
+# lintian must find no errors; the package unpacked into a temporary root must hold the
+# program, its data, the desktop entry, metainfo and icons; and the unpacked program, started
+# offscreen, must reach its menu with its data found beside it in ../share/rerozivevo.
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD}
+# The newest, should older versions lie beside it.
+deb=$(ls -t "$build"/rerozivevo_*.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+  echo "package-check: no rerozivevo_*.deb in $build: make package makes it" >&2
+  exit 1
+fi
+
+# lintian as root needs to be told it may; its tags go to the output, errors fail the check.
+lintian_out=$(lintian --allow-root "$deb" 2>&1) || true
+[ -z "$lintian_out" ] || echo "$lintian_out"
+if grep -q '^E: ' <<<"$lintian_out"; then
+  echo "package-check: lintian reports errors" >&2
+  exit 1
+fi
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+missing=0
+for f in usr/bin/rerozivevo usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
+         usr/share/rerozivevo/Sounds/Music.wav usr/share/rerozivevo/README.md usr/share/rerozivevo/CREDITS.md \
+         usr/share/icons/hicolor/scalable/apps/rerozivevo.svg usr/share/icons/hicolor/512x512/apps/rerozivevo.png \
+         usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright; do
+  [ -f "$root/$f" ] || { echo "package-check: the package lacks /$f" >&2; missing=1; }
+done
+desktop=("$root"/usr/share/applications/*rerozivevo*.desktop)
+metainfo=("$root"/usr/share/metainfo/*rerozivevo*.metainfo.xml)
+[ -f "${desktop[0]}" ] || { echo "package-check: no desktop entry in /usr/share/applications" >&2; missing=1; }
+[ -f "${metainfo[0]}" ] || { echo "package-check: no metainfo in /usr/share/metainfo" >&2; missing=1; }
+[ "$missing" -eq 0 ] || exit 1
+desktop-file-validate "${desktop[0]}"
+appstreamcli validate --no-net --pedantic "${metainfo[0]}" >/dev/null || appstreamcli validate --no-net --pedantic "${metainfo[0]}"
+
+# The unpacked program, as the menu starts it, with no display and no sound.
+report=$(QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none timeout 60 "$root/usr/bin/rerozivevo" --check-start)
+echo "$report"
+expected="data in $root/usr/share/rerozivevo/"
+if ! grep -qF "$expected" <<<"$report"; then
+  echo "package-check: the program did not report its data in $root/usr/share/rerozivevo" >&2
+  exit 1
+fi
+echo "package-check: $(basename "$deb") passes"

@@ -1,7 +1,7 @@
 # make        set up and build
 # make run    set up, build and start the program
 # make test   set up, build and run the whole test suite
-# make fuzz   build and run the word-file fuzzer (clang, not part of the tests)
+# make fuzz   build and run the fuzzers (clang, not part of the tests)
 # make bench  build and run the benchmarks
 #
 # BUILD (default build) names the build folder; BUILD_TYPE (default RelWithDebInfo) and

@@ -1,7 +1,7 @@
 # make        set up and build
 # make run    set up, build and start the program
 # make test   set up, build and run the whole test suite
-# make fuzz   build and run the word-file fuzzer (clang, not part of the tests)
+# make fuzz   build and run the fuzzers (clang, not part of the tests)
 # make bench  build and run the benchmarks
 # make soak   build and let a random user play a thousand games of each game
 # make package        build the Debian package rerozivevo_*.deb into the build folder

@@ -6,16 +6,15 @@
 #include <QLabel>
 #include <QPixmap>
 
-QImage readPicture(const QString& path)
+namespace {
+
+QImage readBounded(QImageReader& reader)
 {
-    if (path.isEmpty())
-        return {};
     // Qt refuses pictures over its own allocation cap, which it reckons at four bytes a pixel;
     // the cap must not fall short of the limit below.
     constexpr int allowanceMb = static_cast<int>((maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
     if (QImageReader::allocationLimit() < allowanceMb)
         QImageReader::setAllocationLimit(allowanceMb);
-    QImageReader reader(path);
     reader.setAutoTransform(true);
     // Refuse before decoding: a crafted header could otherwise ask for gigabytes.
     const QSize size = reader.size();
@@ -25,6 +24,22 @@ QImage readPicture(const QString& path)
     if (!reader.read(&image))
         return {};
     return image;
+}
+
+}  // namespace
+
+QImage readPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    return readBounded(reader);
+}
+
+QImage readPicture(QIODevice& device)
+{
+    QImageReader reader(&device);
+    return readBounded(reader);
 }
 
 const QString coveredPictureName = QStringLiteral("coperto");

@@ -3,11 +3,14 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
 class QLabel;
 
 // Decodes a JPEG, BMP or GIF (or any format Qt reads) by path. A missing, unreadable,
 // truncated or absurdly large file gives a null image: the caller tests for it.
 QImage readPicture(const QString& path);
+// The same from a device already open for reading; the format is told by the bytes alone.
+QImage readPicture(QIODevice& device);
 
 enum class PictureFit {
     Stretch,        // over the whole label

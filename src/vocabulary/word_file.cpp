@@ -54,6 +54,26 @@ int WordFileReader::peek()
     return static_cast<unsigned char>(buffer_[position_]);
 }
 
+void WordFileReader::skipByteOrderMark()
+{
+    // A pipe or a slow device may hand the mark's three bytes over in more than one read.
+    constexpr qsizetype markBytes = 3;
+    buffer_.resize(markBytes);
+    qsizetype have = 0;
+    while (have < markBytes) {
+        const qint64 got = device_.read(buffer_.data() + have, markBytes - have);
+        if (got < 0) {
+            failed_ = true;
+            fault_ = Fault::ReadError;
+        }
+        if (got <= 0)
+            break;
+        have += got;
+    }
+    buffer_.resize(have);
+    position_ = buffer_.startsWith("\xEF\xBB\xBF") ? markBytes : 0;
+}
+
 void WordFileReader::skipLineEnd()
 {
     if (peek() == '\r') {
@@ -84,9 +104,7 @@ WordFileReader::Result WordFileReader::next(QByteArray& item)
         return Result::Failed;
     if (!started_) {
         started_ = true;
-        peek();
-        if (buffer_.startsWith("\xEF\xBB\xBF"))
-            position_ = 3;
+        skipByteOrderMark();
     }
 
     // Blanks, and lines that hold nothing else, before the item.

@@ -47,6 +47,7 @@ public:
 private:
     int peek();
     void advance() { ++position_; }
+    void skipByteOrderMark();
     void skipLineEnd();
     Result fail(Fault fault);
 

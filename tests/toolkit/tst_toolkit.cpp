@@ -77,6 +77,38 @@ protected:
     void enterPressed() override { ++ownEnters; }
 };
 
+// Qt writes no GIF; this is a 1 x 1 one.
+QByteArray tinyGif()
+{
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                      35);
+}
+
+// A valid 24-bit BMP header claiming `width` x `height` pixels, with no pixel data.
+QByteArray bmpHeader(qint32 width, qint32 height)
+{
+    QByteArray bmp(54, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    qToLittleEndian<quint32>(54, bmp.data() + 10);
+    qToLittleEndian<quint32>(40, bmp.data() + 14);
+    qToLittleEndian<qint32>(width, bmp.data() + 18);
+    qToLittleEndian<qint32>(height, bmp.data() + 22);
+    qToLittleEndian<quint16>(1, bmp.data() + 26);
+    qToLittleEndian<quint16>(24, bmp.data() + 28);
+    return bmp;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 // Presses a key as the user does: the window system hands it to the window's focus.
 void pressKey(QWidget* window, Qt::Key key)
 {
@@ -553,9 +585,7 @@ private slots:
             QVERIFY(image.save(path, "BMP"));
         } else if (kind == "gif") {
             // Qt writes no GIF; this is a 1 x 1 one
-            writeFile(path, QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
-                                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-                                       35));
+            writeFile(path, tinyGif());
         } else if (kind == "text") {
             writeFile(path, "this is not a picture");
         } else if (kind == "truncated") {
@@ -565,17 +595,7 @@ private slots:
             f.resize(f.size() / 3);
             QTest::ignoreMessage(QtWarningMsg, "Bogus Huffman table definition");
         } else if (kind == "huge") {
-            // a valid BMP header claiming 100000 x 100000 pixels, with no pixel data
-            QByteArray bmp(54, '\0');
-            bmp[0] = 'B';
-            bmp[1] = 'M';
-            qToLittleEndian<quint32>(54, bmp.data() + 10);
-            qToLittleEndian<quint32>(40, bmp.data() + 14);
-            qToLittleEndian<qint32>(100000, bmp.data() + 18);
-            qToLittleEndian<qint32>(100000, bmp.data() + 22);
-            qToLittleEndian<quint16>(1, bmp.data() + 26);
-            qToLittleEndian<quint16>(24, bmp.data() + 28);
-            writeFile(path, bmp);
+            writeFile(path, bmpHeader(100000, 100000));
         }
         QLabel label;
         QCOMPARE(loadPicture(&label, path, true), readable);
@@ -605,6 +625,30 @@ private slots:
         QCOMPARE(!read.isNull(), readable);
         if (readable)
             QCOMPARE(read.size(), QSize(8000, height));
+    }
+
+    // The bytes of a picture, as a fuzzer hands them over: the format is told by the bytes.
+    void picturesAreReadFromMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QTest::newRow("jpeg") << encoded(image, "JPEG") << QSize(40, 30);
+        QTest::newRow("bmp") << encoded(image, "BMP") << QSize(40, 30);
+        QTest::newRow("gif") << tinyGif() << QSize(1, 1);
+        QTest::newRow("nothing") << QByteArray() << QSize();
+        QTest::newRow("text") << QByteArray("this is not a picture") << QSize();
+        QTest::newRow("huge dimensions") << bmpHeader(100000, 100000) << QSize();
+    }
+    void picturesAreReadFromMemory()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const QImage picture = readPicture(buffer);
+        QCOMPARE(picture.isNull() ? QSize() : picture.size(), size);
     }
 
     void emptyPathClearsThePicture()

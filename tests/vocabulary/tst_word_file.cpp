@@ -13,12 +13,9 @@ struct ReadItems {
     bool failed = false;
 };
 
-ReadItems readAllItems(const QByteArray& bytes)
+ReadItems readAllItems(QIODevice& device)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    WordFileReader reader(buffer);
+    WordFileReader reader(device);
     ReadItems read;
     QByteArray item;
     for (;;) {
@@ -31,6 +28,14 @@ ReadItems readAllItems(const QByteArray& bytes)
         }
         read.items << item;
     }
+}
+
+ReadItems readAllItems(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readAllItems(buffer);
 }
 
 std::optional<QStringList> readUserWords(QByteArray bytes)
@@ -48,25 +53,34 @@ QByteArray lines(int count)
     return text;
 }
 
-// Hands out `good` bytes, then fails as a broken disk would.
-class FailingDevice : public QIODevice {
+// Hands out its bytes at most `piece` at a time, as a pipe may, then ends or fails as a
+// broken disk would.
+class PiecemealDevice : public QIODevice {
 public:
-    explicit FailingDevice(QByteArray good) : good_(std::move(good)) { open(QIODevice::ReadOnly); }
+    enum class Then { Ends, Fails };
+
+    PiecemealDevice(QByteArray bytes, qint64 piece, Then then) : bytes_(std::move(bytes)), piece_(piece), then_(then)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        if (good_.isEmpty())
-            return -1;
-        const qint64 n = std::min<qint64>(maxSize, good_.size());
-        memcpy(data, good_.constData(), n);
-        good_.remove(0, n);
+        if (bytes_.isEmpty())
+            return then_ == Then::Fails ? -1 : 0;
+        const qint64 n = std::min({maxSize, piece_, qint64(bytes_.size())});
+        memcpy(data, bytes_.constData(), n);
+        bytes_.remove(0, n);
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray good_;
+    QByteArray bytes_;
+    qint64 piece_;
+    Then then_;
 };
 
 }  // namespace
@@ -139,13 +153,40 @@ private slots:
 
     void aReadErrorFailsTheReader()
     {
-        FailingDevice device("la mela\nla pe");
+        PiecemealDevice device("la mela\nla pe", 1 << 20, PiecemealDevice::Then::Fails);
         WordFileReader reader(device);
         QByteArray item;
         QCOMPARE(reader.next(item), WordFileReader::Result::Item);
         QCOMPARE(item, QByteArray("la mela"));
         QCOMPARE(reader.next(item), WordFileReader::Result::Failed);
         QCOMPARE(reader.next(item), WordFileReader::Result::Failed);
+    }
+
+    // A pipe or a slow device hands its bytes over a few at a time; the items are the same.
+    void itemsDoNotDependOnHowTheBytesArrive_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("piece");
+        QTest::newRow("byte order mark, a byte a read") << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\nla pera") << 1;
+        QTest::newRow("byte order mark, two bytes a read") << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\nla pera") << 2;
+        QTest::newRow("CR LF torn apart") << QByteArray("il cane\r\nil gatto\r\n") << 8;
+        QTest::newRow("quoted item over three reads") << QByteArray("\"uno, due\" tre,quattro") << 3;
+        QTest::newRow("bad item a byte a read") << QByteArray("a,b,,c") << 1;
+        // found by the fuzzer
+        QTest::newRow("UTF-8 file with its mark, two bytes a read")
+            << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\r\nl\xE2\x80\x99""acqua\r\nil t\xC3\xA8\r\nla spremuta\r\n"
+                          "il latte\r\nla limonaata\r\n")
+            << 2;
+    }
+    void itemsDoNotDependOnHowTheBytesArrive()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, piece);
+        const ReadItems whole = readAllItems(file);
+        PiecemealDevice device(file, piece, PiecemealDevice::Then::Ends);
+        const ReadItems pieces = readAllItems(device);
+        QCOMPARE(pieces.items, whole.items);
+        QCOMPARE(pieces.failed, whole.failed);
     }
 
     void letterForms_data()

@@ -213,7 +213,7 @@ void RandomUser::step(int game)
             if (windows.isEmpty())
                 fail(QStringLiteral("no window is open"));
             else
-                act(*windows[chance(static_cast<int>(windows.size()))]);
+                act(*windows[chance(static_cast<int>(windows.size()))], 45);
         }
     } catch (const std::exception& e) {
         fail(QStringLiteral("exception: %1").arg(QString::fromUtf8(e.what())));
@@ -221,18 +221,20 @@ void RandomUser::step(int game)
     check();
 }
 
-void RandomUser::act(QWidget& window)
+void RandomUser::act(QWidget& window, int clickPercent)
 {
     QApplication::setActiveWindow(&window);
     offerFileAnswer();
     const int what = chance(100);
-    if (what < 45)
+    if (what < clickPercent)
         clickSomething(window);
     else if (what < 80)
         pressSomeKey(window);
     else
         letTimePass();
-    takeBreath();
+    // Once a modal window has closed, the program goes on at once with what it asked for.
+    if (window.isVisible() || !window.isModal())
+        takeBreath();
 }
 
 void RandomUser::takeBreath()
@@ -248,18 +250,8 @@ void RandomUser::improvise(QWidget& window)
         window.hide();
         return;
     }
-    QApplication::setActiveWindow(&window);
-    offerFileAnswer();
-    const int what = chance(100);
-    if (what < 55)
-        clickSomething(window);
-    else if (what < 80)
-        pressSomeKey(window);
-    else
-        letTimePass();
-    // Once the window has closed, the program goes on at once with what it asked for.
-    if (window.isVisible())
-        takeBreath();
+    // A dialog or pop-up offers fewer controls, and mostly asks for a click.
+    act(window, 55);
 }
 
 void RandomUser::clickSomething(QWidget& window)

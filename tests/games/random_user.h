@@ -41,7 +41,8 @@ protected:
 private:
     bool playing() const { return tally_.failure.isEmpty(); }
     void step(int game);
-    void act(QWidget& window);
+    // One click, key or wait on `window`; `clickPercent` of the actions are clicks.
+    void act(QWidget& window, int clickPercent);
     void improvise(QWidget& window);
     void clickSomething(QWidget& window);
     void pressSomeKey(QWidget& window);

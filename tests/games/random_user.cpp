@@ -172,11 +172,22 @@ int RandomUser::chance(int below)
     return std::uniform_int_distribution<int>(0, below - 1)(draw_);
 }
 
+void RandomUser::note(const QString& action)
+{
+    recent_.push_back(QStringLiteral("%1 ms: %2").arg(t_.clock.now()).arg(action));
+    if (recent_.size() > 25)
+        recent_.pop_front();
+}
+
 void RandomUser::fail(const QString& what)
 {
     if (!playing())
         return;
-    tally_.failure = QStringLiteral("seed %1, step %2, game %3: %4").arg(seed_).arg(tally_.steps).arg(currentGame_).arg(what);
+    tally_.failure = QStringLiteral("seed %1, step %2, game %3: %4\n  the last actions:\n    %5")
+                         .arg(seed_)
+                         .arg(tally_.steps)
+                         .arg(currentGame_)
+                         .arg(what, QStringList(recent_.begin(), recent_.end()).join(QStringLiteral("\n    ")));
 }
 
 void RandomUser::play(int game, std::int64_t virtualMs)
@@ -204,6 +215,7 @@ void RandomUser::step(int game)
             // Mostly the game under test; now and then another one.
             const int next = chance(5) == 0 ? 1 + chance(7) : game;
             currentGame_ = next;
+            note(QStringLiteral("menu: game %1").arg(next));
             QTest::mouseClick(t_.app.form<MenuForm>().SelectGame[next - 1], Qt::LeftButton);
             takeBreath();
         } else if (chance(400) == 0) {
@@ -271,6 +283,10 @@ void RandomUser::clickSomething(QWidget& window)
     }
     QWidget* target = targets[chance(static_cast<int>(targets.size()))];
     const QPoint at(chance(std::max(1, target->width())), chance(std::max(1, target->height())));
+    const auto* button = qobject_cast<QAbstractButton*>(target);
+    note(QStringLiteral("click %1 '%2' in '%3'")
+             .arg(QString::fromLatin1(target->metaObject()->className()),
+                  button ? button->text() : target->objectName(), window.windowTitle()));
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -279,14 +295,20 @@ void RandomUser::pressSomeKey(QWidget& window)
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != &window)
         target = &window;
+    auto send = [&](int key, const QString& text) {
+        note(QStringLiteral("key %1 '%2' to %3 in '%4'")
+                 .arg(key, 0, 16)
+                 .arg(text, QString::fromLatin1(target->metaObject()->className()), window.windowTitle()));
+        sendKey(target, key, text);
+    };
     const int kind = chance(10);
     if (kind < 6) {
         const char letter = static_cast<char>('A' + chance(26));
         const bool capital = chance(2) == 0;
-        sendKey(target, Qt::Key_A + (letter - 'A'), QString(QChar(capital ? letter : letter + ('a' - 'A'))));
+        send(Qt::Key_A + (letter - 'A'), QString(QChar(capital ? letter : letter + ('a' - 'A'))));
     } else if (kind < 7) {
         const char digit = static_cast<char>('0' + chance(10));
-        sendKey(target, Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
+        send(Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
     } else if (kind < 9 || !dynamic_cast<EditBox*>(target)) {
         const int key = otherKeys[chance(std::size(otherKeys))];
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
@@ -295,17 +317,20 @@ void RandomUser::pressSomeKey(QWidget& window)
                              : key == Qt::Key_Tab ? QStringLiteral("\t")
                              : key == Qt::Key_Backspace ? QString(QChar(8))
                                                         : QString();
-        sendKey(target, key, text);
+        send(key, text);
     } else {
         // Text dragged in from elsewhere, accented letters and all.
         static const QStringList drops = {QStringLiteral("mela"), QStringLiteral("perché"), QStringLiteral("l'uva"),
                                           QStringLiteral("città\nnuova"), QStringLiteral("ÀÈ1 2")};
-        dropText(target, drops[chance(static_cast<int>(drops.size()))]);
+        const QString& text = drops[chance(static_cast<int>(drops.size()))];
+        note(QStringLiteral("drop '%1' on %2").arg(text, QString::fromLatin1(target->metaObject()->className())));
+        dropText(target, text);
     }
 }
 
 void RandomUser::letTimePass()
 {
+    note(QStringLiteral("wait"));
     const int span = chance(100);
     if (span < 70)
         t_.clock.advance(chance(1500));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <random>
 #include <utility>
@@ -53,6 +54,8 @@ private:
     void check();
     void checkTimers();
     void checkGame(int game);
+    // Keeps the last actions, for the message of a broken rule.
+    void note(const QString& action);
     void fail(const QString& what);
     int chance(int below);  // 0 .. below-1
 
@@ -62,6 +65,7 @@ private:
     Tally tally_;
     int currentGame_ = 0;
     QString userTopicFile_;
+    std::deque<QString> recent_;
     // The timers made while each window was built, by the window: [first, end).
     std::map<const QWidget*, std::pair<std::uint64_t, std::uint64_t>> timersOf_;
 };

@@ -135,12 +135,12 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
-    void leavingBeforeTheStartUpLeavesItForTheNextVisit_data()
+    void theButtonsOfTheLastVisitWaitForTheStartUp_data()
     {
         QTest::addColumn<int>("game");
         addTopicGameRows();
     }
-    void leavingBeforeTheStartUpLeavesItForTheNextVisit()
+    void theButtonsOfTheLastVisitWaitForTheStartUp()
     {
         QFETCH(int, game);
         GameTestApp t;
@@ -149,20 +149,23 @@ private slots:
         TopicGameFrame& f = frame(t, game);
         f.Command8->click();
         t.state().words[0].clear();  // as a one-player game leaves it: the next visit asks for a topic
+        t.state().scoreA = t.state().scoreB = 0;  // and as the last game left the scores
 
-        // Back at once: the idle buttons of the last visit still show during the half second
-        // before the start-up sequence.
+        // Back at once: the idle buttons of the last visit show during the half second before
+        // the start-up sequence, but a click on them does nothing yet.
         t.app.form<MenuForm>().SelectGame[game - 1]->click();
         t.clock.advance(300);
-        QVERIFY(f.Command8->isVisible());
-        f.Command8->click();
-        t.clock.advance(5000);
-        QVERIFY(t.modal.opened.isEmpty());
-        QVERIFY(t.app.form<MenuForm>().isVisible());
+        QVERIFY(f.Command8->isVisible() && f.Command1->isVisible());
+        QTest::mouseClick(f.Command8, Qt::LeftButton);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.Command2->isVisible());
 
         t.modal.then([&] { chooseFruit(t); });
-        openGameFromMenu(t, game);
+        t.clock.advance(300);
         QCOMPARE(t.modal.opened, QStringList{"I temi"});
+        QVERIFY(f.Command1->isEnabled());
+        QVERIFY(f.Command8->isEnabled());
     }
 
     void aGameWithKeysAsksForThemWhenOnlyNamesAreStored()

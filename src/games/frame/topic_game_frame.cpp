@@ -59,6 +59,10 @@ TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& place
 
     startRelay.setOnTick([this] {
         startRelay.stop();
+        // Until the start-up sequence has run, the buttons left from the last visit take no
+        // clicks: "Incomincia" would start a game on another game's scores, "Il Menu" would
+        // leave the sequence to run later on the hidden screen.
+        Background->setEnabled(false);
         TimerStartup.start();
     });
     TimerStartup.setOnTick([this] { startUpSequence(); });
@@ -126,6 +130,7 @@ void TopicGameFrame::startUpSequence()
     AppState& state = app().state;
     TimerStartup.stop();
     setPointer(Pointer::Normal);
+    Background->setEnabled(true);
     state.setupCancelled = false;
 
     if (!playersReady())

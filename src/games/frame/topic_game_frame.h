@@ -62,11 +62,6 @@ protected:
     // Buttons shown in the idle state.
     void showIdleButtons(bool shown);
 
-    // "Il Menu" clicked in the half second before the start-up sequence: the sequence must
-    // not run later on the hidden screen and open its dialogs over the menu; the next visit
-    // starts it again.
-    void beforeReturnToMenu() override { TimerStartup.stop(); }
-
     virtual void beforeTopicChoice() {}
     virtual void afterTopicSettled() {}
     // The player setup's "OK" stored new players.

@@ -48,10 +48,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void beforeTopicChange() override { stopFlashing(); }
     void beforeReview() override { stopFlashing(); }
+    // Nothing of a game goes on behind the menu: no flashing, no result, no computer's move.
     void beforeReturnToMenu() override
     {
-        TopicGameFrame::beforeReturnToMenu();
         stopFlashing();
+        Timer2.stop();
+        Timer4.stop();
     }
     void enterReview() override;
 

@@ -44,8 +44,11 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
+# The soak's program folders live in memory where the machine has it: each game saves the
+# settings with a flush to disk, which would otherwise set the pace.
 soak: build
-	@QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none $(BUILD)/tests/games/soak_random_use
+	@TMPDIR=$$( [ -w /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}" ) \
+	  QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none $(BUILD)/tests/games/soak_random_use
 
 # The package needs the content, so it is made in a build folder that has it (the default).
 package: build

@@ -74,6 +74,13 @@ void sendKey(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+// The buttons that end a game before its end.
+bool leavesTheGame(const QWidget* target)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(target);
+    return button && (button->text() == QLatin1String("Stop") || button->text() == QLatin1String("Il Menu"));
+}
+
 // A topic game is played while "Stop" shows and "Il prossimo" of the word review does not.
 bool inAGame(const TopicGameFrame& frame)
 {
@@ -218,7 +225,7 @@ void RandomUser::step(int game)
             note(QStringLiteral("menu: game %1").arg(next));
             QTest::mouseClick(t_.app.form<MenuForm>().SelectGame[next - 1], Qt::LeftButton);
             takeBreath();
-        } else if (chance(400) == 0) {
+        } else if (chance(keen_ ? 20'000 : 400) == 0) {
             goBackToMenu();
         } else {
             const QList<QWidget*> windows = visibleWindows();
@@ -255,6 +262,15 @@ void RandomUser::takeBreath()
     t_.clock.advance(100 + chance(150));
 }
 
+void RandomUser::letEventsRun()
+{
+    // While the user waits the program's event loop runs, as it does for a real user: windows
+    // are painted, deferred deletions done, posted events delivered instead of piling up.
+    // (Not after every click: painting each step would make the long runs crawl.)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void RandomUser::improvise(QWidget& window)
 {
     if (!playing()) {
@@ -282,6 +298,8 @@ void RandomUser::clickSomething(QWidget& window)
         return;
     }
     QWidget* target = targets[chance(static_cast<int>(targets.size()))];
+    if (keen_ && leavesTheGame(target) && chance(10) != 0)
+        target = targets[chance(static_cast<int>(targets.size()))];
     const QPoint at(chance(std::max(1, target->width())), chance(std::max(1, target->height())));
     const auto* button = qobject_cast<QAbstractButton*>(target);
     note(QStringLiteral("click %1 '%2' in '%3'")
@@ -338,6 +356,7 @@ void RandomUser::letTimePass()
         t_.clock.advance(1500 + chance(8500));
     else
         t_.clock.advance(10'000 + chance(110'000));
+    letEventsRun();
 }
 
 void RandomUser::offerFileAnswer()

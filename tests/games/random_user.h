@@ -36,6 +36,10 @@ public:
 
     const Tally& tally() const { return tally_; }
 
+    // From now on the user plays on: it seldom goes back to the menu or clicks "Stop" or
+    // "Il Menu" in the middle of a game, so that long runs finish many games.
+    void keepPlaying() { keen_ = true; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +53,7 @@ private:
     void pressSomeKey(QWidget& window);
     void letTimePass();
     void takeBreath();
+    void letEventsRun();
     void offerFileAnswer();
     void goBackToMenu();
     void check();
@@ -64,6 +69,7 @@ private:
     std::mt19937 draw_;
     Tally tally_;
     int currentGame_ = 0;
+    bool keen_ = false;
     QString userTopicFile_;
     std::deque<QString> recent_;
     // The timers made while each window was built, by the window: [first, end).

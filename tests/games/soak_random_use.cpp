@@ -1,7 +1,8 @@
 // The random user plays a thousand games of each game in one process and says, per game, how
 // many steps it made, how many games were finished, whether a rule broke, and how much memory
 // the process holds before and after: the figure must stay flat however long a run goes on.
-// Run by `make soak`; SOAK_GAMES sets another number of games, SOAK_SEED another seed.
+// Run by `make soak`; SOAK_GAMES sets another number of games, SOAK_SEED another seed and
+// SOAK_ONLY a list of games by number (SOAK_ONLY=2,5 plays Matchmaker and Millionaire).
 
 #include "random_user.h"
 
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +20,9 @@ namespace {
 
 long residentKilobytes()
 {
+    // What the allocator keeps of freed memory is handed back first, so the figure shows what
+    // the program holds rather than how its heap happens to be fragmented.
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -26,6 +32,20 @@ long residentKilobytes()
     return -1;
 }
 
+// The headless platform says so when a window asks it for something it cannot do; that says
+// nothing about the program, nor does a machine without a runtime folder. Any other warning
+// is counted and printed.
+int warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("This plugin does not support ")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    ++warnings;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 const char* const gameNames[] = {"Fastfinger", "Matchmaker", "Three in a Row", "Guess What!",
                                  "Millionaire", "Hangman",    "Jigsaw"};
 
@@ -33,6 +53,7 @@ const char* const gameNames[] = {"Fastfinger", "Matchmaker", "Three in a Row", "
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(countWarnings);
     QApplication application(argc, argv);
     const int games = qEnvironmentVariableIsSet("SOAK_GAMES") ? qEnvironmentVariableIntValue("SOAK_GAMES") : 1000;
     const std::uint32_t seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
@@ -42,18 +63,25 @@ int main(int argc, char** argv)
     std::printf("%-15s %10s %8s %9s %12s %12s\n", "game", "steps", "finished", "failures", "memory start",
                 "memory end");
     int failures = 0;
+    QList<int> only;
+    for (const QString& number : qEnvironmentVariable("SOAK_ONLY").split(u',', Qt::SkipEmptyParts))
+        only << number.toInt();
     for (int game = 1; game <= 7; ++game) {
+        if (!only.isEmpty() && !only.contains(game))
+            continue;
+        const int warningsBefore = warnings;
         GameTestApp t;
         startReadyToPlay(t, game % 2 == 0);
         writeBoardPictures(t);
         RandomUser user(t, seed + game);
+        user.keepPlaying();
         // The first game builds the screen and loads what it keeps; memory counts from there.
         user.playGames(game, 1, stepsPerGame);
         const long start = residentKilobytes();
         user.playGames(game, games - 1, stepsPerGame * games);
         const long end = residentKilobytes();
         const RandomUser::Tally& tally = user.tally();
-        const bool failed = !tally.failure.isEmpty() || tally.gamesFinished < games;
+        const bool failed = !tally.failure.isEmpty() || tally.gamesFinished < games || warnings > warningsBefore;
         failures += failed ? 1 : 0;
         std::printf("%-15s %10ld %8d %9d %9ld kB %9ld kB\n", gameNames[game - 1], tally.steps, tally.gamesFinished,
                     failed ? 1 : 0, start, end);

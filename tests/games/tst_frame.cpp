@@ -256,6 +256,41 @@ private slots:
         QVERIFY(t.app.form<MenuForm>().isVisible());
     }
 
+    void nothingOpensWhileTheScreenWaitsToGo_data()
+    {
+        QTest::addColumn<int>("game");
+        addTopicGameRows();
+    }
+    void nothingOpensWhileTheScreenWaitsToGo()
+    {
+        QFETCH(int, game);
+        GameTestApp t;
+        startReadyToPlay(t);
+        openGameFromMenu(t, game);
+        TopicGameFrame& f = frame(t, game);
+        t.state().playerNameA.clear();  // as if the players had been changed to nobody
+        t.state().playerNameB.clear();
+        auto cancelWithoutPlayers = [&] { t.app.form<GetNames>().Command2->click(); };
+        t.modal.then(cancelWithoutPlayers);
+        f.Command3->click();
+        QCOMPARE(t.modal.opened.size(), 1);
+
+        // A second click before the screen has gone opens nothing that could outlive it.
+        t.modal.then(cancelWithoutPlayers);
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        QCOMPARE(t.modal.opened.size(), 1);
+        t.modal.steps.clear();
+        t.clock.advance(f.Timer3.interval());
+        QVERIFY(!f.isVisible());
+        QVERIFY(!f.Timer3.enabled());
+
+        // The next visit takes clicks again once its start-up has run.
+        t.modal.then([&] { confirmTwoPlayers(t); });
+        openGameFromMenu(t, game);
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Command3->isEnabled());
+    }
+
     void failedUserFileReturnsToTheMenu_data()
     {
         QTest::addColumn<int>("game");

@@ -97,6 +97,9 @@ void TopicGameFrame::openPlayerSetup()
         case GetNames::Result::CancelledKeepingPlayers:
             break;
         case GetNames::Result::CancelledWithoutPlayers:
+            // The screen takes no more clicks while it waits to go: a dialog opened now
+            // would outlive the screen, and its Cancel would send a later screen to the menu.
+            Background->setEnabled(false);
             Timer3.start();
             break;
     }

@@ -217,6 +217,7 @@ void RandomUser::playGames(int game, int games, long maxSteps)
 void RandomUser::step(int game)
 {
     ++tally_.steps;
+    forgetRecords();
     try {
         if (t_.app.form<MenuForm>().isVisible() && !visibleWindows().isEmpty() && chance(10) < 8) {
             // Mostly the game under test; now and then another one.
@@ -254,6 +255,17 @@ void RandomUser::act(QWidget& window, int clickPercent)
     // Once a modal window has closed, the program goes on at once with what it asked for.
     if (window.isVisible() || !window.isModal())
         takeBreath();
+}
+
+void RandomUser::forgetRecords()
+{
+    // Nothing here reads what the test platform records of sounds, windows, messages and
+    // files; kept over a long run, the records alone would look like a leak.
+    t_.sound.played.clear();
+    t_.modal.opened.clear();
+    t_.messages.shown.clear();
+    t_.files.asked.clear();
+    t_.urls.opened.clear();
 }
 
 void RandomUser::takeBreath()

@@ -53,6 +53,7 @@ private:
     void pressSomeKey(QWidget& window);
     void letTimePass();
     void takeBreath();
+    void forgetRecords();
     void letEventsRun();
     void offerFileAnswer();
     void goBackToMenu();

@@ -1,6 +1,7 @@
 // The random user plays a thousand games of each game in one process and says, per game, how
 // many steps it made, how many games were finished, whether a rule broke, and how much memory
-// the process holds before and after: the figure must stay flat however long a run goes on.
+// the process holds after the first game, after the first tenth of the games and at the end:
+// from the tenth on the figure must stay flat however long a run goes on.
 // Run by `make soak`; SOAK_GAMES sets another number of games, SOAK_SEED another seed and
 // SOAK_ONLY a list of games by number (SOAK_ONLY=2,5 plays Matchmaker and Millionaire).
 
@@ -13,6 +14,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,8 +62,8 @@ int main(int argc, char** argv)
     // A game that the random user cannot finish in this many steps per game counts as a failure.
     const long stepsPerGame = 20'000;
 
-    std::printf("%-15s %10s %8s %9s %12s %12s\n", "game", "steps", "finished", "failures", "memory start",
-                "memory end");
+    std::printf("%-15s %10s %8s %9s %12s %12s %12s\n", "game", "steps", "finished", "failures", "memory start",
+                "after 1/10", "memory end");
     int failures = 0;
     QList<int> only;
     for (const QString& number : qEnvironmentVariable("SOAK_ONLY").split(u',', Qt::SkipEmptyParts))
@@ -78,13 +80,18 @@ int main(int argc, char** argv)
         // The first game builds the screen and loads what it keeps; memory counts from there.
         user.playGames(game, 1, stepsPerGame);
         const long start = residentKilobytes();
-        user.playGames(game, games - 1, stepsPerGame * games);
+        // Caches fill while the first games draw topics and show windows; from then on the
+        // figure must not move.
+        const int warmUp = std::max(0, games / 10 - 1);
+        user.playGames(game, warmUp, stepsPerGame * warmUp);
+        const long warm = residentKilobytes();
+        user.playGames(game, games - 1 - warmUp, stepsPerGame * games);
         const long end = residentKilobytes();
         const RandomUser::Tally& tally = user.tally();
         const bool failed = !tally.failure.isEmpty() || tally.gamesFinished < games || warnings > warningsBefore;
         failures += failed ? 1 : 0;
-        std::printf("%-15s %10ld %8d %9d %9ld kB %9ld kB\n", gameNames[game - 1], tally.steps, tally.gamesFinished,
-                    failed ? 1 : 0, start, end);
+        std::printf("%-15s %10ld %8d %9d %9ld kB %9ld kB %9ld kB\n", gameNames[game - 1], tally.steps,
+                    tally.gamesFinished, failed ? 1 : 0, start, warm, end);
         if (!tally.failure.isEmpty())
             std::printf("  %s\n", qPrintable(tally.failure));
         std::fflush(stdout);

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QStringList>
 
 void prepareApplication(const QString& programFolder)
@@ -18,7 +19,10 @@ void prepareApplication(const QString& programFolder)
     // A word file's picture may be anything; keep a hostile one from taking all memory.
     QImageReader::setAllocationLimit(256);
     installFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(programFolder + QStringLiteral("/Pictures/icon.png")));
+    // Read as the PNG it is: a reader left to guess would load every image plug-in first.
+    QImageReader icon(programFolder + QStringLiteral("/Pictures/icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 void startProgram(App& app, const QString& programFolder)

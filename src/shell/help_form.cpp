@@ -163,10 +163,10 @@ void HelpForm::linkTick()
 {
     Timer2.stop();
     const QString readme = app().state.appFolder + QStringLiteral("README.md");
-    const bool opened = app().urls.open(QUrl::fromLocalFile(readme));
+    // With nothing on the desktop to open it, the program shows the file itself; the desktop
+    // may say so after the help has been closed.
+    App& program = app();
+    app().urls.open(QUrl::fromLocalFile(readme), [&program, readme] { program.form<ReadmeViewer>().open(readme); });
     setPointer(Pointer::Normal);
     HyperLabel->setCursor(Qt::PointingHandCursor);
-    // With nothing on the desktop to open it, the program shows the file itself.
-    if (!opened)
-        app().form<ReadmeViewer>().open(readme);
 }

@@ -7,6 +7,10 @@
 #include "toolkit/controls.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -177,6 +181,59 @@ private slots:
         } else {
             QCOMPARE(shown, QStringLiteral("The file README.md could not be read."));
         }
+    }
+
+    // The desktop's opener may answer after the help has been closed: its failure still
+    // brings up the program's own viewer, and only once however often it is asked.
+    void aFailureThatComesLaterStillShowsTheReadme()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")), "# Rerozivevo\n");
+        t.urls.answersLater = true;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+            t.clock.advance(20);
+        });
+        QVERIFY(t.urls.pendingFailure);
+        QVERIFY(!t.modal.opened.contains(QStringLiteral("Read me")));
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        t.modal.then([&] {
+            t.urls.pendingFailure();  // asked again while it is up
+            viewer.ComClose->click();
+        });
+        t.urls.pendingFailure();
+        QCOMPARE(t.modal.opened, (QStringList{"Note", "Read me"}));
+        QVERIFY(!viewer.isVisible());
+    }
+
+    // The screenshots the README shows lie beside it; the viewer finds them there.
+    void readmeViewerShowsThePicturesBesideTheFile()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")), "# Rerozivevo\n\n![The menu](docs/screenshots/menu.png)\n");
+        QImage shot(40, 30, QImage::Format_RGB32);
+        shot.fill(Qt::green);
+        QDir().mkpath(t.path(QStringLiteral("docs/screenshots")));
+        QVERIFY(shot.save(t.path(QStringLiteral("docs/screenshots/menu.png"))));
+        // another folder as the working one, as when the program is started from a menu
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        QImage shown;
+        t.modal.then([&] {
+            const QVariant resource = viewer.text->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("docs/screenshots/menu.png")));
+            shown = resource.canConvert<QImage>() && resource.typeId() != QMetaType::QByteArray
+                        ? resource.value<QImage>()
+                        : QImage::fromData(resource.toByteArray());
+            viewer.ComClose->click();
+        });
+        viewer.open(t.path(QStringLiteral("README.md")));
+        QDir::setCurrent(before);
+        QCOMPARE(shown.size(), QSize(40, 30));
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::green));
     }
 
     void soundEffectsMenuShowsItsPageAndTheItemToggles()

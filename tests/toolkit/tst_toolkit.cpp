@@ -15,6 +15,9 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -744,6 +747,48 @@ private slots:
         QCOMPARE(keys.keys['A']->text(), QStringLiteral("a"));
         keys.setCapitals(true);
         QCOMPARE(keys.keys['Z']->text(), QStringLiteral("Z"));
+    }
+
+    // The desktop's opener runs with the address as its one argument, with no shell to read
+    // it; its exit code says whether the desktop could open it.
+    void urlOpenerAnswersByTheOpenersExitCode_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("opened") << QStringLiteral("exit 0") << false;
+        QTest::newRow("no handler") << QStringLiteral("exit 3") << true;
+        QTest::newRow("killed") << QStringLiteral("kill -9 $$") << true;
+        QTest::newRow("no such opener") << QString() << true;
+    }
+    void urlOpenerAnswersByTheOpenersExitCode()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, fails);
+        QTemporaryDir dir;
+        const QString opener = dir.filePath(QStringLiteral("opener"));
+        const QString argumentsFile = dir.filePath(QStringLiteral("arguments"));
+        if (!script.isEmpty()) {
+            writeFile(opener, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n%2\n")
+                                  .arg(argumentsFile, script)
+                                  .toUtf8());
+            QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        // a name a shell would take apart, were there one
+        const QString document = dir.filePath(QStringLiteral("read me; touch x $(id).md"));
+
+        QtUrlOpener urls(opener);
+        int failures = 0;
+        urls.open(QUrl::fromLocalFile(document), [&] { ++failures; });
+        auto* process = urls.running().findChild<QProcess*>();
+        QVERIFY(process);
+        QSignalSpy answered(process, &QObject::destroyed);
+        QVERIFY(answered.wait(10000));  // the real process answers; a hang fails here
+        QCOMPARE(failures, fails ? 1 : 0);
+        if (!script.isEmpty()) {
+            QFile arguments(argumentsFile);
+            QVERIFY(arguments.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(arguments.readAll()), document + QLatin1Char('|'));
+        }
     }
 };
 

@@ -80,6 +80,7 @@ HelpForm::HelpForm(App& app)
     HyperLabel->setCursor(Qt::PointingHandCursor);
     HyperLabel->setToolTip(QStringLiteral(" Opens the program's README "));
     HyperLabel->installEventFilter(this);
+    makeKeyboardClickable(HyperLabel);
     HyperLabel->hide();
 }
 
@@ -143,8 +144,9 @@ void HelpForm::toggleSoundEffects()
 
 bool HelpForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HyperLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == HyperLabel && ((event->type() == QEvent::MouseButtonRelease &&
+                                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+                                  isKeyClick(watched, event))) {
         linkClicked();
         return true;
     }

@@ -7,6 +7,7 @@
 #include "toolkit/controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -116,6 +117,23 @@ private slots:
             QCOMPARE(t.urls.opened, QList<QUrl>{QUrl::fromLocalFile(t.path(QStringLiteral("README.md")))});
             // the desktop opened it: the program's own viewer stays shut
             QVERIFY(t.modal.opened.count(QStringLiteral("Read me")) == 0);
+        });
+    }
+
+    // Without a mouse: Tab reaches the link and Enter follows it.
+    void linkIsFollowedFromTheKeyboard()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            QApplication::setActiveWindow(&help);
+            for (int presses = 0; presses < 10 && !help.HyperLabel->hasFocus(); ++presses)
+                QTest::keyClick(help.windowHandle(), Qt::Key_Tab);
+            QVERIFY(help.HyperLabel->hasFocus());
+            QTest::keyClick(help.windowHandle(), Qt::Key_Return);
+            t.clock.advance(20);
+            QCOMPARE(t.urls.opened.size(), 1);
+            QVERIFY(help.isVisible());
         });
     }
 

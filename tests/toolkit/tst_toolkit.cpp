@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -747,6 +748,68 @@ private slots:
         QCOMPARE(keys.keys['A']->text(), QStringLiteral("a"));
         keys.setCapitals(true);
         QCOMPARE(keys.keys['Z']->text(), QStringLiteral("Z"));
+    }
+
+    // A picture used by clicking: Tab reaches it and shows a ring round it, Space or Enter
+    // click it once however long held, and a mouse click leaves the focus where it was.
+    void keyboardClickableControlIsReachedByTabAndClickedByKeys()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Dialog, QStringLiteral("Keys"), 6000, 3000, Qt::white);
+        QPushButton* button = makeButton(&window, QStringLiteral("b"), {100, 100, 1000, 400}, Qt::cyan);
+        QLabel* picture = makeLabel(&window, QStringLiteral("picture"), {3000, 1000, 1500, 1000});
+        makeKeyboardClickable(picture);
+        int clicks = 0;
+        struct Counter : QObject {
+            int& clicks;
+            explicit Counter(int& c) : clicks(c) {}
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (isKeyClick(watched, event)) {
+                    ++clicks;
+                    return true;
+                }
+                return false;
+            }
+        } counter(clicks);
+        picture->installEventFilter(&counter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(window.tabOrder(), (QList<QWidget*>{button, picture}));
+
+        auto ring = [&]() -> QWidget* {
+            for (QWidget* w : window.findChildren<QWidget*>())
+                if (w != button && w != picture && w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(!picture->hasFocus());
+        QVERIFY(!ring());
+
+        button->setFocus();
+        pressKey(&window, Qt::Key_Tab);
+        QVERIFY(picture->hasFocus());
+        QVERIFY(ring());
+        QVERIFY(ring()->geometry().contains(picture->geometry()));
+        QVERIFY(ring()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        pressKey(&window, Qt::Key_Space);
+        pressKey(&window, Qt::Key_Return);
+        pressKey(&window, Qt::Key_Enter);
+        QCOMPARE(clicks, 3);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(picture, &repeated);
+        QKeyEvent withControl(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::sendEvent(picture, &withControl);
+        QCOMPARE(clicks, 3);
+        // a button is no keyboard-clickable control of this kind: it clicks itself
+        QKeyEvent onButton(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QVERIFY(!isKeyClick(button, &onButton));
+
+        pressKey(&window, Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        QVERIFY(!ring());
     }
 
     // The desktop's opener runs with the address as its one argument, with no shell to read

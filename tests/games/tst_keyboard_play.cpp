@@ -1,6 +1,8 @@
 #include "test_case.h"
 #include "game_fixtures.h"
 
+#include "dialogs/get_names.h"
+#include "dialogs/options.h"
 #include "dialogs/popups.h"
 #include "games/fastfinger/snap.h"
 #include "games/guess-what/guessing.h"
@@ -10,10 +12,12 @@
 #include "games/matchmaker/memory.h"
 #include "games/millionaire/millionaire_screen.h"
 #include "games/three-in-a-row/connections.h"
+#include "shell/help_form.h"
 #include "shell/menu_form.h"
 #include "vocabulary/get_words.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -131,6 +135,56 @@ private slots:
     {
         delete t;
         t = nullptr;
+    }
+
+    // A first visit with nothing set up: the names typed, each ended with Enter, the topic
+    // chosen with Space and Enter, the options and the help used and closed, all by keys.
+    void theDialogsOfAFirstVisit()
+    {
+        t = new GameTestApp;
+        t->start();
+        writeTwoFruitTopics(*t);
+        writeBoardPictures(*t);
+        t->clock.advance(8000);
+        GetNames& names = t->app.form<GetNames>();
+        GetWords& chooser = t->app.form<GetWords>();
+        t->modal.then([&] {
+            QCOMPARE(names.focusWidget(), names.TextBox[0]);
+            type(&names, QStringLiteral("anna"));
+            press(&names, Qt::Key_Return);
+            QCOMPARE(names.focusWidget(), names.TextBox[1]);
+            type(&names, QStringLiteral("bruno"));
+            press(&names, Qt::Key_Return);  // the last name confirms as "OK"
+        });
+        t->modal.then([&] {
+            QVERIFY(use(&chooser, chooser.FileTitle[1]));
+            press(&chooser, Qt::Key_Return);
+        });
+        QVERIFY(openByKeyboard(Game::Matchmaker));
+        QCOMPARE(t->modal.opened, (QStringList{names.windowTitle(), chooser.windowTitle()}));
+        QCOMPARE(t->state().playerNameA, QStringLiteral("Anna"));
+        QCOMPARE(t->state().playerNameB, QStringLiteral("Bruno"));
+        QCOMPARE(t->state().words[0], fruitWords[0]);
+
+        Memory& m = screen<Memory>(Game::Matchmaker);
+        Options& options = t->app.form<Options>();
+        t->modal.then([&] {
+            QVERIFY(use(&options, options.Option6));  // capitals
+            QVERIFY(use(&options, options.Command1));
+        });
+        QVERIFY(use(&m, m.Command5));
+        QVERIFY(t->state().capitalLetters);
+
+        HelpForm& help = t->app.form<HelpForm>();
+        t->modal.then([&] {
+            QCOMPARE(help.helpPage, int(Game::Matchmaker));
+            press(&help, Qt::Key_Space);  // "Next" has the focus
+            QCOMPARE(help.helpPage, int(Game::Matchmaker) + 1);
+            QVERIFY(use(&help, help.ComClose));
+        });
+        QVERIFY(use(&m, m.Command7));
+        QVERIFY(!help.isVisible());
+        QVERIFY(backToMenu(&m, m.Command8));
     }
 
     // The players' keys, and the points pop-up's "Continua" by Enter.

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -30,6 +32,21 @@ void openHelp(TestApp& t, const std::function<void(HelpForm&)>& whileOpen)
     });
     help.Timer1.start();
     help.showModal();
+}
+
+// The page's text reads whole: in letters of 8 points or more, inside the page above
+// `below`, every line laid out, and what does not fit reached by scrolling.
+void checkReadsWhole(HelpForm& help, QWidget* below)
+{
+    const QRect area = help.pageArea->geometry();
+    QVERIFY(area.left() >= 0 && area.right() < help.Picture1->width());
+    QVERIFY(area.bottom() < below->geometry().top());
+    QVERIFY(help.pageText->font().pointSizeF() >= 8);
+    QVERIFY(help.pageText->width() <= help.pageArea->viewport()->width());
+    QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
+    const int hidden = help.pageText->height() - help.pageArea->viewport()->height();
+    QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), std::max(hidden, 0));
+    QCOMPARE(help.pageArea->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
@@ -120,6 +137,28 @@ private slots:
         });
     }
 
+    // The program's own credits: every one of them on the page, and the page whole above the
+    // link, in letters still readable.
+    void aboutPageShowsEveryCreditOfTheProgram()
+    {
+        TestApp t;
+        QFile source(QStringLiteral(RZ_CREDITS_FILE));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray credits = source.readAll();
+        writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
+        const QStringList expected = creditLines(QString::fromUtf8(credits));
+        QVERIFY(expected.size() >= 6);
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            const QString text = help.pageText->text();
+            for (const QString& credit : expected)
+                QVERIFY2(text.contains(credit), qPrintable(credit));
+            // the sections after the list stay off the page
+            QVERIFY(!text.contains(QStringLiteral("The program")));
+            checkReadsWhole(help, help.HyperLabel);
+        });
+    }
+
     // Without a mouse: Tab reaches the link and Enter follows it.
     void linkIsFollowedFromTheKeyboard()
     {
@@ -148,18 +187,19 @@ private slots:
         writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
         openHelp(t, [&](HelpForm& help) {
             help.showPage(HelpForm::aboutPage);
-            QVERIFY(help.pageText->text().contains(QStringLiteral("number 4")));
-            const QRect text = help.pageText->geometry();
-            QVERIFY(text.right() <= help.Picture1->width());
-            QVERIFY(text.bottom() < help.HyperLabel->geometry().top());
-            // the whole text is laid out inside that area
-            QVERIFY(help.pageText->heightForWidth(text.width()) <= text.height());
+            QVERIFY(help.pageText->text().contains(QStringLiteral("number 7")));
+            checkReadsWhole(help, help.HyperLabel);
+            // too long even at 8 points: the rest is a scroll away, and the keyboard scrolls too
+            QCOMPARE(help.pageText->font().pointSizeF(), 8.0);
+            QVERIFY(help.pageArea->verticalScrollBar()->maximum() > 0);
+            QVERIFY(help.pageArea->focusPolicy() & Qt::TabFocus);
 
-            // an ordinary page keeps its size and the room down to the buttons
+            // an ordinary page keeps its size and the room down to the buttons, with no scrolling
             help.showPage(3);
             QCOMPARE(help.pageText->font().pointSizeF(), 12.0);
-            QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
-            QVERIFY(help.pageText->geometry().bottom() < help.ComBack->geometry().top());
+            checkReadsWhole(help, help.ComBack);
+            QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(help.pageArea->focusPolicy(), Qt::NoFocus);
         });
     }
 

@@ -17,9 +17,9 @@
 #include "vocabulary/get_words.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 // Every game played from the menu and back with the keyboard alone: Tab moves the focus,
@@ -27,21 +27,6 @@
 // The window system hands each key to the focus of the active window, as on a desktop.
 
 namespace {
-
-// Topics 1 and 2 of the chooser hold the fruit words, so that the one-player games, which
-// never draw the same topic twice in a row, can go from one to the other.
-void writeTwoFruitTopics(TestApp& t)
-{
-    writeFruitTopic(t);
-    QByteArray list;
-    for (int topic : {1, 2}) {
-        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
-        for (const QString& w : fruitWords)
-            record += ',' + w.toLatin1();
-        list += record + "\r\n";
-    }
-    writeFile(t.path("words_i.txt"), list);
-}
 
 void activate(QWidget* window)
 {
@@ -228,7 +213,8 @@ private slots:
                 QVERIFY(use(&m, m.PictureBox[b]));
             QCOMPARE(m.boxState[pair[0]], matchmaker::TurnedOver);
             t->clock.advance(2000);  // judged and won, the pop-up answered
-            if (w < 8)  // the ninth pair ends the game, and the boxes are covered again
+            // the ninth pair ends the game, and the boxes are covered again
+            if (w < 8)
                 QCOMPARE(m.boxState[pair[1]], matchmaker::Won);
         }
         QCOMPARE(t->state().scoreA + t->state().scoreB, 9);

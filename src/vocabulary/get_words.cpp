@@ -5,8 +5,8 @@
 #include "shell/ui.h"
 #include "toolkit/twips.h"
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 

@@ -831,9 +831,9 @@ private slots:
         const QString opener = dir.filePath(QStringLiteral("opener"));
         const QString argumentsFile = dir.filePath(QStringLiteral("arguments"));
         if (!script.isEmpty()) {
-            writeFile(opener, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n%2\n")
-                                  .arg(argumentsFile, script)
-                                  .toUtf8());
+            writeFile(
+                opener,
+                QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n%2\n").arg(argumentsFile, script).toUtf8());
             QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
         }
         // a name a shell would take apart, were there one

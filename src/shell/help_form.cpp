@@ -35,7 +35,8 @@ HelpForm::HelpForm(App& app)
       Timer2(app.clock, 20, [this] { linkTick(); })
 {
     menuBar = new QMenuBar(this);
-    helpTopicsMenu = menuBar->addMenu(QStringLiteral("Help Topics"));
+    // Alt with the underlined letter opens a menu from the keyboard.
+    helpTopicsMenu = menuBar->addMenu(QStringLiteral("&Help Topics"));
     const auto addTopic = [this](const QString& caption, int page) {
         helpTopicsMenu->addAction(caption, this, [this, page] { showPage(page); });
     };
@@ -51,7 +52,7 @@ HelpForm::HelpForm(App& app)
     addTopic(QStringLiteral("Creating files"), 9);
     helpTopicsMenu->addSeparator();
     addTopic(QStringLiteral("About Rerozivevo"), aboutPage);
-    soundEffectsMenu = menuBar->addMenu(QStringLiteral("Sound Effects"));
+    soundEffectsMenu = menuBar->addMenu(QStringLiteral("&Sound Effects"));
     soundEffectsItem = soundEffectsMenu->addAction(QStringLiteral("Sound Effects"));
     soundEffectsItem->setCheckable(true);
     soundEffectsItem->setChecked(true);

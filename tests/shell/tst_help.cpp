@@ -310,6 +310,23 @@ private slots:
         });
     }
 
+    // Without a mouse: Alt+S opens the sound effects menu, which shows its page, and Enter
+    // on its item switches the effects off.
+    void soundEffectsMenuFromTheKeyboard()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            QApplication::setActiveWindow(&help);
+            QTest::keyClick(help.windowHandle(), Qt::Key_S, Qt::AltModifier);
+            QCOMPARE(help.helpPage, 8);
+            QVERIFY(help.soundEffectsMenu->isVisible());
+            QCOMPARE(help.soundEffectsMenu->activeAction(), help.soundEffectsItem);
+            QTest::keyClick(help.soundEffectsMenu, Qt::Key_Return);
+            QVERIFY(!t.state().soundEffects);
+            QVERIFY(!help.soundEffectsMenu->isVisible());
+        });
+    }
+
     void menuItemsLeadToTheirPages()
     {
         TestApp t;

@@ -14,13 +14,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 const QColor linkColour(0x00, 0x00, 0xFF);
 const QColor linkVisitedColour(0x80, 0x80, 0x00);
-constexpr int maxCreditLines = 5;
 constexpr double pagePoints = 12;
 constexpr double smallestPagePoints = 8;
 
@@ -32,7 +35,8 @@ HelpForm::HelpForm(App& app)
       Timer2(app.clock, 20, [this] { linkTick(); })
 {
     menuBar = new QMenuBar(this);
-    helpTopicsMenu = menuBar->addMenu(QStringLiteral("Help Topics"));
+    // Alt with the underlined letter opens a menu from the keyboard.
+    helpTopicsMenu = menuBar->addMenu(QStringLiteral("&Help Topics"));
     const auto addTopic = [this](const QString& caption, int page) {
         helpTopicsMenu->addAction(caption, this, [this, page] { showPage(page); });
     };
@@ -48,7 +52,7 @@ HelpForm::HelpForm(App& app)
     addTopic(QStringLiteral("Creating files"), 9);
     helpTopicsMenu->addSeparator();
     addTopic(QStringLiteral("About Rerozivevo"), aboutPage);
-    soundEffectsMenu = menuBar->addMenu(QStringLiteral("Sound Effects"));
+    soundEffectsMenu = menuBar->addMenu(QStringLiteral("&Sound Effects"));
     soundEffectsItem = soundEffectsMenu->addAction(QStringLiteral("Sound Effects"));
     soundEffectsItem->setCheckable(true);
     soundEffectsItem->setChecked(true);
@@ -63,9 +67,16 @@ HelpForm::HelpForm(App& app)
     centreOnScreen();
 
     Picture1 = makePanel(this, {120, 120 + menuHeightTw, 7485, 5175}, Qt::white);
-    pageText = makeLabel(Picture1, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
+    pageArea = new QScrollArea(Picture1);
+    pageArea->setFrameShape(QFrame::NoFrame);
+    pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageArea->viewport()->setAutoFillBackground(false);
+    pageArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Page"));
+    pageText = makeLabel(nullptr, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
     pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pageText->setWordWrap(true);
+    pageArea->setWidget(pageText);
+    pageText->setAutoFillBackground(false);
 
     ComBack = makeButton(Picture1, QStringLiteral("Back"), {840, 4080, 1455, 615}, ui::buttonColour);
     ComNext = makeButton(Picture1, QStringLiteral("Next"), {3000, 4080, 1455, 615}, ui::buttonColour);
@@ -80,6 +91,7 @@ HelpForm::HelpForm(App& app)
     HyperLabel->setCursor(Qt::PointingHandCursor);
     HyperLabel->setToolTip(QStringLiteral(" Opens the program's README "));
     HyperLabel->installEventFilter(this);
+    makeKeyboardClickable(HyperLabel);
     HyperLabel->hide();
 }
 
@@ -115,12 +127,21 @@ void HelpForm::fitPageText()
     // The text ends above the link on the About page and above the buttons on the others.
     // Lines too long for the page wrap; a page still too long is set smaller until it fits.
     const int bottom = helpPage == aboutPage ? twips::top(HyperLabel) : twips::top(ComBack);
-    twips::setRect(pageText, {0, 0, twips::width(Picture1), bottom});
+    twips::setRect(pageArea, {0, 0, twips::width(Picture1), bottom});
+    const int areaWidth = pageArea->width();
+    const int areaHeight = pageArea->height();
     for (double points = pagePoints;; points -= 0.5) {
         pageText->setFont(makeFont({.points = points}));
-        if (points <= smallestPagePoints || pageText->heightForWidth(pageText->width()) <= pageText->height())
+        if (points <= smallestPagePoints || pageText->heightForWidth(areaWidth) <= areaHeight)
             break;
     }
+    // Still too long: the text keeps its smallest size and scrolls, beside the bar.
+    const bool scrolls = pageText->heightForWidth(areaWidth) > areaHeight;
+    pageArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int width = pageArea->viewport()->width();
+    pageText->resize(width, std::max(pageText->heightForWidth(width), pageArea->viewport()->height()));
+    pageArea->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    pageArea->verticalScrollBar()->setValue(0);
 }
 
 QStringList HelpForm::pageLines(int page) const
@@ -129,7 +150,7 @@ QStringList HelpForm::pageLines(int page) const
     if (page == aboutPage) {
         QFile credits(app().state.appFolder + QStringLiteral("CREDITS.md"));
         if (credits.open(QIODevice::ReadOnly | QIODevice::Text))
-            lines << creditLines(QString::fromUtf8(credits.read(64 * 1024))).mid(0, maxCreditLines);
+            lines << creditLines(QString::fromUtf8(credits.read(64 * 1024)));
     }
     return lines;
 }
@@ -143,8 +164,9 @@ void HelpForm::toggleSoundEffects()
 
 bool HelpForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HyperLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == HyperLabel && ((event->type() == QEvent::MouseButtonRelease &&
+                                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+                                  isKeyClick(watched, event))) {
         linkClicked();
         return true;
     }
@@ -163,10 +185,10 @@ void HelpForm::linkTick()
 {
     Timer2.stop();
     const QString readme = app().state.appFolder + QStringLiteral("README.md");
-    const bool opened = app().urls.open(QUrl::fromLocalFile(readme));
+    // With nothing on the desktop to open it, the program shows the file itself; the desktop
+    // may say so after the help has been closed.
+    App& program = app();
+    app().urls.open(QUrl::fromLocalFile(readme), [&program, readme] { program.form<ReadmeViewer>().open(readme); });
     setPointer(Pointer::Normal);
     HyperLabel->setCursor(Qt::PointingHandCursor);
-    // With nothing on the desktop to open it, the program shows the file itself.
-    if (!opened)
-        app().form<ReadmeViewer>().open(readme);
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 
 // The help viewer: thirteen pages of English text, opened on the page of the current game.
 class HelpForm : public AppForm {
@@ -28,6 +29,9 @@ public:
     QAction* soundEffectsItem;
     QWidget* Picture1;
     QLabel* pageText;
+    // Holds the page's text; it scrolls only when a page is too long even in the smallest
+    // letters, as the About page may be with many credits.
+    QScrollArea* pageArea;
     QPushButton* ComBack;
     QPushButton* ComNext;
     QPushButton* ComClose;

@@ -90,6 +90,10 @@ QStringList creditLines(const QString& creditsMarkdown)
     QStringList lines;
     for (QString line : creditsMarkdown.split(QLatin1Char('\n'))) {
         line = line.trimmed();
+        // The credits are the list before the first section; the sections (licences and
+        // details) say more than the page has room for, in items of several lines.
+        if (line.startsWith(QStringLiteral("## ")))
+            break;
         if (!line.startsWith(QStringLiteral("- ")))
             continue;
         line = line.mid(2).replace(link, QStringLiteral("\\1")).remove(QLatin1Char('*')).remove(QLatin1Char('`'));

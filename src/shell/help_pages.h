@@ -5,5 +5,6 @@
 // The fixed text of help page 0..12 (the About page without its credit lines).
 QStringList helpPageText(int page);
 
-// The short credit lines of a CREDITS.md text: its bullet lines, without the bullet.
+// The short credit lines of a CREDITS.md text: the bullet lines before its first section,
+// without the bullet.
 QStringList creditLines(const QString& creditsMarkdown);

@@ -23,6 +23,10 @@ ReadmeViewer::ReadmeViewer(App& app) : AppForm(app, Kind::Dialog, QStringLiteral
 
 void ReadmeViewer::open(const QString& path)
 {
+    if (isVisible())
+        return;  // a second failed opening while the file is up has nothing new to show
+    // Pictures the file names by a relative path, as its screenshots, lie beside it.
+    text->setSearchPaths({QFileInfo(path).absolutePath()});
     QFile file(path);
     // Only a plain file: a pipe or device could keep the program waiting.
     if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))

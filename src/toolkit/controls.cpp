@@ -2,6 +2,9 @@
 
 #include "twips.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 
 QFont makeFont(const FontSpec& spec)
@@ -90,4 +93,77 @@ QWidget* makePanel(QWidget* parent, const QRect& tw, const QColor& colour)
     setBackColour(panel, colour);
     twips::setRect(panel, tw);
     return panel;
+}
+
+namespace {
+
+// The ring around a keyboard-clickable control that has the focus: a white band with a dark
+// dashed line on it, seen on any background. It lies over the control's neighbours and lets
+// clicks through to them.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* control) : QWidget(control->parentWidget()), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                setGeometry(control_->geometry().adjusted(-margin, -margin, margin, margin));
+                raise();
+                show();
+                break;
+            case QEvent::FocusOut:
+            case QEvent::Hide:
+                hide();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                setGeometry(control_->geometry().adjusted(-margin, -margin, margin, margin));
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(ring);
+    }
+
+private:
+    static constexpr int margin = 2;
+    QWidget* control_;
+};
+
+constexpr char keyboardClickable[] = "rz_keyboardClickable";
+
+}  // namespace
+
+void makeKeyboardClickable(QWidget* control)
+{
+    control->setFocusPolicy(Qt::TabFocus);
+    control->setProperty(keyboardClickable, true);
+    new FocusRing(control);
+}
+
+bool isKeyClick(const QObject* control, const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !control->property(keyboardClickable).toBool())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->isAutoRepeat() || key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }

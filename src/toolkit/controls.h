@@ -33,6 +33,14 @@ void setBackColour(QWidget* w, const QColor& colour);
 QColor textColour(const QWidget* w);
 QColor backColour(const QWidget* w);
 
+// Lets the keyboard use a control that the mouse uses by clicking it, such as a picture or
+// a word: Tab reaches it, a ring around it shows that it has the focus, and Space or Enter
+// on it count as a click (isKeyClick). A mouse click still leaves the focus where it was.
+void makeKeyboardClickable(QWidget* control);
+// Space or Enter pressed while `control`, made keyboard-clickable, has the focus; a key held
+// down and repeating counts once.
+bool isKeyClick(const QObject* control, const QEvent* event);
+
 // A plain panel (picture box) holding other controls and optionally a picture.
 QWidget* makePanel(QWidget* parent, const QRect& tw, const QColor& colour);
 

@@ -1,10 +1,10 @@
 #include "qt_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
@@ -88,9 +88,28 @@ std::optional<QString> QtFileOpenDialog::open(QWidget* owner, const QString& tit
     return path;
 }
 
-bool QtUrlOpener::open(const QUrl& url)
+void QtUrlOpener::open(const QUrl& url, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(url);
+    // The process lives until it has answered; nothing of its output is wanted.
+    auto* process = new QProcess(&running_);
+    process->setProgram(opener_);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;  // a crash also ends in finished(), which answers for it
+        failed();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failed();
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
 void QtModalRunner::runUntilHidden(QWidget& window)

@@ -4,6 +4,7 @@
 #include "services.h"
 
 #include <QHash>
+#include <QObject>
 #include <QStringList>
 
 #include <random>
@@ -53,9 +54,19 @@ public:
                                 const QString& firstFolder) override;
 };
 
+// Runs the desktop's opener command with the address as its one argument, never through a
+// shell, and takes its exit code as the answer: anything but 0, or no such command, is a
+// failure.
 class QtUrlOpener : public UrlOpener {
 public:
-    bool open(const QUrl& url) override;
+    explicit QtUrlOpener(QString opener = QStringLiteral("xdg-open")) : opener_(std::move(opener)) {}
+    void open(const QUrl& url, std::function<void()> failed) override;
+    // The opener processes that have not answered yet, as its children.
+    const QObject& running() const { return running_; }
+
+private:
+    QString opener_;
+    QObject running_;
 };
 
 class QtModalRunner : public ModalRunner {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -73,12 +74,13 @@ public:
                                         const QString& firstFolder) = 0;
 };
 
-// Opens a document or address with the system's default handler; false when the system
-// has no way to open it.
+// Opens a document or address with the system's default handler. The desktop's answer may
+// come later than the call, as its opener runs apart from the program: `failed` runs, at once
+// or then, when the system has no way to open it.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual bool open(const QUrl& url) = 0;
+    virtual void open(const QUrl& url, std::function<void()> failed) = 0;
 };
 
 // Waits, while events and timers go on, until a window shown modally hides itself.

@@ -5,6 +5,7 @@
 #include "shell/ui.h"
 #include "toolkit/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -149,6 +150,7 @@ GetWords::GetWords(App& app)
             setTextColour(label, normalText);
             label->setProperty("rz_index", index);
             label->installEventFilter(this);
+            makeKeyboardClickable(label);
             FileTitle.slot(index) = label;
         }
     }
@@ -184,6 +186,13 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
                 choose(index.toInt());
             }
             return true;
+        case QEvent::KeyPress:
+            // Space is the click that selects; Enter goes on to the window, which chooses.
+            if (isKeyClick(watched, event) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+                titleClicked(index.toInt());
+                return true;
+            }
+            return Form::eventFilter(watched, event);
         default:
             return Form::eventFilter(watched, event);
     }

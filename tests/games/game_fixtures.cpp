@@ -2,6 +2,7 @@
 
 #include "games/games.h"
 #include "shell/menu_form.h"
+#include "vocabulary/get_words.h"
 
 #include <QImage>
 #include <QtTest>
@@ -22,6 +23,19 @@ void writeFruitTopic(TestApp& t)
         writeWav(t.path(QStringLiteral("Sounds/frutta1/frutta1%1.wav").arg(n)));
     }
     writeEffectSounds(t.state().soundsFolder);
+}
+
+void writeTwoFruitTopics(TestApp& t)
+{
+    writeFruitTopic(t);
+    QByteArray list;
+    for (int topic : {1, 2}) {
+        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
+        for (const QString& w : fruitWords)
+            record += ',' + w.toLatin1();
+        list += record + "\r\n";
+    }
+    writeFile(t.path("words_i.txt"), list);
 }
 
 void loadFruitTopic(TestApp& t)

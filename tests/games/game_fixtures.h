@@ -12,6 +12,9 @@ class QWidget;
 // nine pictures and pronunciations.
 extern const QStringList fruitWords;
 void writeFruitTopic(TestApp& t);
+// Topics 1 and 2 of the chooser, both with the fruit words and pictures: the one-player
+// games, which never draw the same topic twice in a row, can go from one to the other.
+void writeTwoFruitTopics(TestApp& t);
 // The topic as loaded, without going through the chooser.
 void loadFruitTopic(TestApp& t);
 

@@ -14,20 +14,6 @@
 
 namespace {
 
-// Two built-in topics the draw can find, 1 and 2, both with the fruit words and pictures.
-void writeTwoTopics(TestApp& t)
-{
-    writeFruitTopic(t);
-    QByteArray list;
-    for (int topic : {1, 2}) {
-        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
-        for (const QString& w : fruitWords)
-            record += ',' + w.toLatin1();
-        list += record + "\r\n";
-    }
-    writeFile(t.path("words_i.txt"), list);
-}
-
 struct MillionaireGame {
     GameTestApp t;
     MillionaireScreen* m = nullptr;
@@ -37,7 +23,7 @@ struct MillionaireGame {
     MillionaireGame()
     {
         t.start();
-        writeTwoTopics(t);
+        writeTwoFruitTopics(t);
         openGameFromMenu(t, Game::Millionaire);
         m = &static_cast<MillionaireScreen&>(t.app.gameScreen(Game::Millionaire)->form());
         end = &t.app.form<WinGame>();
@@ -88,7 +74,7 @@ private slots:
     {
         GameTestApp t;
         t.start();
-        writeTwoTopics(t);
+        writeTwoFruitTopics(t);
         t.random.script = {drawing(1, 78), drawing(1, 78), drawing(2, 78)};
         QCOMPARE(randomtopic::drawAndLoad(t.app, -1), 1);
         QCOMPARE(randomtopic::drawAndLoad(t.app, 1), 2);  // the repeat was drawn again

@@ -7,10 +7,17 @@
 #include "toolkit/controls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -25,6 +32,21 @@ void openHelp(TestApp& t, const std::function<void(HelpForm&)>& whileOpen)
     });
     help.Timer1.start();
     help.showModal();
+}
+
+// The page's text reads whole: in letters of 8 points or more, inside the page above
+// `below`, every line laid out, and what does not fit reached by scrolling.
+void checkReadsWhole(HelpForm& help, QWidget* below)
+{
+    const QRect area = help.pageArea->geometry();
+    QVERIFY(area.left() >= 0 && area.right() < help.Picture1->width());
+    QVERIFY(area.bottom() < below->geometry().top());
+    QVERIFY(help.pageText->font().pointSizeF() >= 8);
+    QVERIFY(help.pageText->width() <= help.pageArea->viewport()->width());
+    QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
+    const int hidden = help.pageText->height() - help.pageArea->viewport()->height();
+    QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), std::max(hidden, 0));
+    QCOMPARE(help.pageArea->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
@@ -115,6 +137,45 @@ private slots:
         });
     }
 
+    // The program's own credits: every one of them on the page, and the page whole above the
+    // link, in letters still readable.
+    void aboutPageShowsEveryCreditOfTheProgram()
+    {
+        TestApp t;
+        QFile source(QStringLiteral(RZ_CREDITS_FILE));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray credits = source.readAll();
+        writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
+        const QStringList expected = creditLines(QString::fromUtf8(credits));
+        QVERIFY(expected.size() >= 6);
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            const QString text = help.pageText->text();
+            for (const QString& credit : expected)
+                QVERIFY2(text.contains(credit), qPrintable(credit));
+            // the sections after the list stay off the page
+            QVERIFY(!text.contains(QStringLiteral("The program")));
+            checkReadsWhole(help, help.HyperLabel);
+        });
+    }
+
+    // Without a mouse: Tab reaches the link and Enter follows it.
+    void linkIsFollowedFromTheKeyboard()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            QApplication::setActiveWindow(&help);
+            for (int presses = 0; presses < 10 && !help.HyperLabel->hasFocus(); ++presses)
+                QTest::keyClick(help.windowHandle(), Qt::Key_Tab);
+            QVERIFY(help.HyperLabel->hasFocus());
+            QTest::keyClick(help.windowHandle(), Qt::Key_Return);
+            t.clock.advance(20);
+            QCOMPARE(t.urls.opened.size(), 1);
+            QVERIFY(help.isVisible());
+        });
+    }
+
     void aboutPageFitsLongCreditsAboveTheLink()
     {
         TestApp t;
@@ -126,18 +187,19 @@ private slots:
         writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
         openHelp(t, [&](HelpForm& help) {
             help.showPage(HelpForm::aboutPage);
-            QVERIFY(help.pageText->text().contains(QStringLiteral("number 4")));
-            const QRect text = help.pageText->geometry();
-            QVERIFY(text.right() <= help.Picture1->width());
-            QVERIFY(text.bottom() < help.HyperLabel->geometry().top());
-            // the whole text is laid out inside that area
-            QVERIFY(help.pageText->heightForWidth(text.width()) <= text.height());
+            QVERIFY(help.pageText->text().contains(QStringLiteral("number 7")));
+            checkReadsWhole(help, help.HyperLabel);
+            // too long even at 8 points: the rest is a scroll away, and the keyboard scrolls too
+            QCOMPARE(help.pageText->font().pointSizeF(), 8.0);
+            QVERIFY(help.pageArea->verticalScrollBar()->maximum() > 0);
+            QVERIFY(help.pageArea->focusPolicy() & Qt::TabFocus);
 
-            // an ordinary page keeps its size and the room down to the buttons
+            // an ordinary page keeps its size and the room down to the buttons, with no scrolling
             help.showPage(3);
             QCOMPARE(help.pageText->font().pointSizeF(), 12.0);
-            QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
-            QVERIFY(help.pageText->geometry().bottom() < help.ComBack->geometry().top());
+            checkReadsWhole(help, help.ComBack);
+            QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(help.pageArea->focusPolicy(), Qt::NoFocus);
         });
     }
 
@@ -179,6 +241,59 @@ private slots:
         }
     }
 
+    // The desktop's opener may answer after the help has been closed: its failure still
+    // brings up the program's own viewer, and only once however often it is asked.
+    void aFailureThatComesLaterStillShowsTheReadme()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")), "# Rerozivevo\n");
+        t.urls.answersLater = true;
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(HelpForm::aboutPage);
+            QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+            t.clock.advance(20);
+        });
+        QVERIFY(t.urls.pendingFailure);
+        QVERIFY(!t.modal.opened.contains(QStringLiteral("Read me")));
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        t.modal.then([&] {
+            t.urls.pendingFailure();  // asked again while it is up
+            viewer.ComClose->click();
+        });
+        t.urls.pendingFailure();
+        QCOMPARE(t.modal.opened, (QStringList{"Note", "Read me"}));
+        QVERIFY(!viewer.isVisible());
+    }
+
+    // The screenshots the README shows lie beside it; the viewer finds them there.
+    void readmeViewerShowsThePicturesBesideTheFile()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")), "# Rerozivevo\n\n![The menu](docs/screenshots/menu.png)\n");
+        QImage shot(40, 30, QImage::Format_RGB32);
+        shot.fill(Qt::green);
+        QDir().mkpath(t.path(QStringLiteral("docs/screenshots")));
+        QVERIFY(shot.save(t.path(QStringLiteral("docs/screenshots/menu.png"))));
+        // another folder as the working one, as when the program is started from a menu
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        QImage shown;
+        t.modal.then([&] {
+            const QVariant resource = viewer.text->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("docs/screenshots/menu.png")));
+            shown = resource.canConvert<QImage>() && resource.typeId() != QMetaType::QByteArray
+                        ? resource.value<QImage>()
+                        : QImage::fromData(resource.toByteArray());
+            viewer.ComClose->click();
+        });
+        viewer.open(t.path(QStringLiteral("README.md")));
+        QDir::setCurrent(before);
+        QCOMPARE(shown.size(), QSize(40, 30));
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::green));
+    }
+
     void soundEffectsMenuShowsItsPageAndTheItemToggles()
     {
         TestApp t;
@@ -192,6 +307,23 @@ private slots:
             help.soundEffectsItem->trigger();
             QVERIFY(t.state().soundEffects);
             QVERIFY(help.soundEffectsItem->isChecked());
+        });
+    }
+
+    // Without a mouse: Alt+S opens the sound effects menu, which shows its page, and Enter
+    // on its item switches the effects off.
+    void soundEffectsMenuFromTheKeyboard()
+    {
+        TestApp t;
+        openHelp(t, [&](HelpForm& help) {
+            QApplication::setActiveWindow(&help);
+            QTest::keyClick(help.windowHandle(), Qt::Key_S, Qt::AltModifier);
+            QCOMPARE(help.helpPage, 8);
+            QVERIFY(help.soundEffectsMenu->isVisible());
+            QCOMPARE(help.soundEffectsMenu->activeAction(), help.soundEffectsItem);
+            QTest::keyClick(help.soundEffectsMenu, Qt::Key_Return);
+            QVERIFY(!t.state().soundEffects);
+            QVERIFY(!help.soundEffectsMenu->isVisible());
         });
     }
 

@@ -78,13 +78,19 @@ public:
 
 class RecordingUrls : public UrlOpener {
 public:
-    bool open(const QUrl& url) override
+    void open(const QUrl& url, std::function<void()> failed) override
     {
         opened << url;
-        return canOpen;
+        if (answersLater)
+            pendingFailure = std::move(failed);
+        else if (!canOpen)
+            failed();
     }
     QList<QUrl> opened;
     bool canOpen = true;  // false: the desktop has no handler
+    // The desktop's opener answers when the test says: it runs `pendingFailure` for a failure.
+    bool answersLater = false;
+    std::function<void()> pendingFailure;
 };
 
 class RecordingExit : public ProgramExit {

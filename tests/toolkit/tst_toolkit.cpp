@@ -13,8 +13,12 @@
 
 #include <QClipboard>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -744,6 +748,110 @@ private slots:
         QCOMPARE(keys.keys['A']->text(), QStringLiteral("a"));
         keys.setCapitals(true);
         QCOMPARE(keys.keys['Z']->text(), QStringLiteral("Z"));
+    }
+
+    // A picture used by clicking: Tab reaches it and shows a ring round it, Space or Enter
+    // click it once however long held, and a mouse click leaves the focus where it was.
+    void keyboardClickableControlIsReachedByTabAndClickedByKeys()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Dialog, QStringLiteral("Keys"), 6000, 3000, Qt::white);
+        QPushButton* button = makeButton(&window, QStringLiteral("b"), {100, 100, 1000, 400}, Qt::cyan);
+        QLabel* picture = makeLabel(&window, QStringLiteral("picture"), {3000, 1000, 1500, 1000});
+        makeKeyboardClickable(picture);
+        int clicks = 0;
+        struct Counter : QObject {
+            int& clicks;
+            explicit Counter(int& c) : clicks(c) {}
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (isKeyClick(watched, event)) {
+                    ++clicks;
+                    return true;
+                }
+                return false;
+            }
+        } counter(clicks);
+        picture->installEventFilter(&counter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(window.tabOrder(), (QList<QWidget*>{button, picture}));
+
+        auto ring = [&]() -> QWidget* {
+            for (QWidget* w : window.findChildren<QWidget*>())
+                if (w != button && w != picture && w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(!picture->hasFocus());
+        QVERIFY(!ring());
+
+        button->setFocus();
+        pressKey(&window, Qt::Key_Tab);
+        QVERIFY(picture->hasFocus());
+        QVERIFY(ring());
+        QVERIFY(ring()->geometry().contains(picture->geometry()));
+        QVERIFY(ring()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        pressKey(&window, Qt::Key_Space);
+        pressKey(&window, Qt::Key_Return);
+        pressKey(&window, Qt::Key_Enter);
+        QCOMPARE(clicks, 3);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(picture, &repeated);
+        QKeyEvent withControl(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::sendEvent(picture, &withControl);
+        QCOMPARE(clicks, 3);
+        // a button is no keyboard-clickable control of this kind: it clicks itself
+        QKeyEvent onButton(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QVERIFY(!isKeyClick(button, &onButton));
+
+        pressKey(&window, Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        QVERIFY(!ring());
+    }
+
+    // The desktop's opener runs with the address as its one argument, with no shell to read
+    // it; its exit code says whether the desktop could open it.
+    void urlOpenerAnswersByTheOpenersExitCode_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("opened") << QStringLiteral("exit 0") << false;
+        QTest::newRow("no handler") << QStringLiteral("exit 3") << true;
+        QTest::newRow("killed") << QStringLiteral("kill -9 $$") << true;
+        QTest::newRow("no such opener") << QString() << true;
+    }
+    void urlOpenerAnswersByTheOpenersExitCode()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, fails);
+        QTemporaryDir dir;
+        const QString opener = dir.filePath(QStringLiteral("opener"));
+        const QString argumentsFile = dir.filePath(QStringLiteral("arguments"));
+        if (!script.isEmpty()) {
+            writeFile(
+                opener,
+                QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n%2\n").arg(argumentsFile, script).toUtf8());
+            QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        // a name a shell would take apart, were there one
+        const QString document = dir.filePath(QStringLiteral("read me; touch x $(id).md"));
+
+        QtUrlOpener urls(opener);
+        int failures = 0;
+        urls.open(QUrl::fromLocalFile(document), [&] { ++failures; });
+        auto* process = urls.running().findChild<QProcess*>();
+        QVERIFY(process);
+        QSignalSpy answered(process, &QObject::destroyed);
+        QVERIFY(answered.wait(10000));  // the real process answers; a hang fails here
+        QCOMPARE(failures, fails ? 1 : 0);
+        if (!script.isEmpty()) {
+            QFile arguments(argumentsFile);
+            QVERIFY(arguments.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(arguments.readAll()), document + QLatin1Char('|'));
+        }
     }
 };
 

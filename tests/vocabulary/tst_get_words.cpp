@@ -176,6 +176,8 @@ private slots:
                                                     << "numero 0";
         QTest::newRow("the first title") << "OK" << 0 << "animali"
                                          << "animale 0";
+        QTest::newRow("Tab to the title, Space and Enter") << "keyboard" << 7 << "numeri1"
+                                                           << "numero 0";
     }
     void chosenTopicLoadsAndIsSelectedNextTime()
     {
@@ -189,6 +191,18 @@ private slots:
         s.setupCancelled = true;
         openChooser(t, {[&](GetWords& chooser) {
                         QLabel* title = chooser.FileTitle[index];
+                        if (how == "keyboard") {
+                            // the titles lie in Tab's round, row by row; Space selects, and
+                            // Enter, which the title passes on to the window, chooses
+                            for (int presses = 0; presses < 100 && chooser.focusWidget() != title; ++presses)
+                                press(&chooser, Qt::Key_Tab);
+                            QCOMPARE(chooser.focusWidget(), title);
+                            press(&chooser, Qt::Key_Space);
+                            QCOMPARE(chooser.selectedIndex, index);
+                            QVERIFY(chooser.Command1->isEnabled());
+                            press(&chooser, Qt::Key_Return);
+                            return;
+                        }
                         if (how == "double click") {
                             QTest::mouseDClick(title, Qt::LeftButton);
                             return;
@@ -197,7 +211,7 @@ private slots:
                         if (how == "OK") {
                             chooser.Command1->click();
                         } else {
-                            press(&chooser, Qt::Key_Tab);  // from "Cancel" round to "OK"
+                            press(&chooser, Qt::Key_Backtab);  // from "Cancel" back to "OK"
                             QCOMPARE(chooser.focusWidget(), chooser.Command1);
                             press(&chooser, Qt::Key_Return);
                         }

@@ -66,6 +66,7 @@ Memory::Memory(App& app)
         QLabel* box = makeLabel(Picture1, {}, {boxPlaces[b], QSize(boxWidth, boxHeight)});
         box->setFrameShape(QFrame::Box);
         box->installEventFilter(this);
+        makeKeyboardClickable(box);
         PictureBox.slot(b) = box;
         cover(b);
     }
@@ -89,11 +90,11 @@ Memory::Memory(App& app)
 
 bool Memory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == WordBox1) {
-            playLastWordAgain(app());
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonRelease && watched == WordBox1) {
+        playLastWordAgain(app());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
         if (const int b = PictureBox.indexOf(watched); b >= 0) {
             openBox(b);
             return true;

@@ -63,6 +63,7 @@ MillionaireScreen::MillionaireScreen(App& app)
         box->setAlignment(Qt::AlignCenter);
         setBackColour(box, answerIdle);
         box->installEventFilter(this);
+        makeKeyboardClickable(box);
         AnswerBox.slot(k) = box;
     }
     Picture1 = makePanel(Background, {10680, 480, 1815, 3600}, screenColour);
@@ -78,7 +79,7 @@ MillionaireScreen::MillionaireScreen(App& app)
 
 bool MillionaireScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
         if (const int k = AnswerBox.indexOf(watched); k >= 0) {
             answerClicked(k);
             return true;

@@ -97,6 +97,7 @@ Connections::Connections(App& app)
         word->setFrameShape(QFrame::Box);
         setBackColour(word, screenColour);
         word->installEventFilter(this);
+        makeKeyboardClickable(word);
         word->hide();
         WordBox.slot(i) = word;
     }
@@ -121,11 +122,11 @@ Connections::Connections(App& app)
 
 bool Connections::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == WordBox1) {
-            playLastWordAgain(app());
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonRelease && watched == WordBox1) {
+        playLastWordAgain(app());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
         if (const int i = WordBox.indexOf(watched); i >= 0) {
             wordClicked(i);
             return true;

@@ -2,9 +2,13 @@
 #include "test_case.h"
 #include "test_platform.h"
 
+#include "game_fixtures.h"
+
 #include "maker/topic_files.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
+#include "games/frame/topic_game_frame.h"
+#include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
 
 #include <QComboBox>
@@ -110,6 +114,10 @@ struct Maker {
     }
 };
 
+const QStringList madeNouns{"gatto", "zio", "albero", "casa", "cani", "gnomi", "sedie", "città", "uva", "caffè"};
+const QStringList madeWords{"il gatto", "lo zio",    "l'albero", "la casa", "i cani",
+                            "gli gnomi", "le sedie", "la città", "l'uva",   "il caffè"};
+
 QString shownText(const QListWidget* list, int row)
 {
     return list->item(row)->text();
@@ -122,6 +130,8 @@ class TestTopicMaker : public TestCase {
 
 private slots:
     void topicMadeOnScreenPlaysInGames();
+    void madeTopicChosenInEveryTopicGame_data();
+    void madeTopicChosenInEveryTopicGame();
     void articleProposedAndMismatchMarked();
     void badPictureReportedAndWordKept();
     void existingTopicReplacedOnlyWhenAllowed();
@@ -132,6 +142,7 @@ private slots:
     void recordingFromMicrophone();
 
 private:
+    QString makeTenWords(Maker& m);
     QTemporaryDir sources_;
     QString picture(int index)
     {
@@ -145,22 +156,28 @@ private:
     }
 };
 
-void TestTopicMaker::topicMadeOnScreenPlaysInGames()
+// Ten words as a new teacher makes them: folder, name, each word typed with its picture and
+// voice, the article the maker got wrong for "caffè" (feminine by its ending) mended.
+QString TestTopicMaker::makeTenWords(Maker& m)
 {
-    Maker m;
     const QString folder = m.t.path(QStringLiteral("temi"));
     QDir().mkpath(folder);
     m.folders.answers.push_back(folder);
     m.window->ChooseFolder->click();
     type(m.window->NameBox, QStringLiteral("casa"));
-    const QStringList nouns{"gatto", "zio", "albero", "casa", "cani", "gnomi", "sedie", "città", "uva", "caffè"};
-    for (int i = 0; i < nouns.size(); ++i)
-        m.addWord(nouns[i], picture(i), wav());
-    // The maker's guesses, as the teacher left them, and the one the teacher mends.
-    QCOMPARE(m.window->draft().words[4].word(), QStringLiteral("i cani"));
+    for (int i = 0; i < madeNouns.size(); ++i)
+        m.addWord(madeNouns[i], picture(i), wav());
     m.window->WordList->setCurrentRow(9);
     m.window->ArticleBox->setCurrentIndex(1);  // "il"
     emit m.window->ArticleBox->activated(1);
+    return folder;
+}
+
+void TestTopicMaker::topicMadeOnScreenPlaysInGames()
+{
+    Maker m;
+    const QString folder = makeTenWords(m);
+    QCOMPARE(m.window->draft().words[4].word(), QStringLiteral("i cani"));
     QCOMPARE(m.window->CountLabel->text(), QStringLiteral("10 parole (da 9 a 101)"));
 
     m.window->SaveTopic->click();
@@ -177,16 +194,54 @@ void TestTopicMaker::topicMadeOnScreenPlaysInGames()
     game.state().wordFilePath = QDir(folder).filePath(QStringLiteral("casa.txt"));
     loadUserFile(game.app);
     QVERIFY(game.messages.shown.empty());
-    const QStringList words{"il gatto", "lo zio", "l'albero", "la casa", "i cani",
-                            "gli gnomi", "le sedie", "la città", "l'uva", "il caffè"};
     for (int k = 0; k < 9; ++k) {
         const int n = game.state().pictureNumber[k];
-        QCOMPARE(game.state().words[k], words[n]);
+        QCOMPARE(game.state().words[k], madeWords[n]);
         const QImage shown(userPicturePath(game.state(), n));
         QCOMPARE(shown.size(), topicPictureSize);
         QVERIFY(qAbs(shown.pixelColor(125, 90).hue() - wordColour(n).hue()) < 8);
         QVERIFY(isPlayableWav(userSoundPath(game.state(), n)));
     }
+}
+
+void TestTopicMaker::madeTopicChosenInEveryTopicGame_data()
+{
+    QTest::addColumn<int>("game");
+    for (const GameInfo& game : gameCatalogue())
+        if (game.topicGame)
+            QTest::newRow(game.title) << game.number;
+}
+
+void TestTopicMaker::madeTopicChosenInEveryTopicGame()
+{
+    QFETCH(int, game);
+    Maker m;
+    const QString wordFile = QDir(makeTenWords(m)).filePath(QStringLiteral("casa.txt"));
+    m.window->SaveTopic->click();
+
+    // The game asks for a topic; the player takes "Altri" and opens the maker's file.
+    GameTestApp g;
+    g.start();
+    setTwoPlayers(g.state());
+    g.files.answers.push_back(wordFile);
+    g.modal.then([&] {
+        GetWords& chooser = g.app.form<GetWords>();
+        QTest::mouseClick(chooser.FileTitle[otherFileIndex], Qt::LeftButton);
+        chooser.Command1->click();
+    });
+    openGameFromMenu(g, game);
+    QVERIFY(g.messages.shown.empty());
+    QVERIFY(g.state().userFileLoaded);
+    auto& screen = static_cast<TopicGameFrame&>(g.app.gameScreen(game)->form());
+    QVERIFY(screen.isVisible());
+    QVERIFY(screen.Command1->isVisible());  // "Incomincia": ready to play
+
+    // "Guarda le parole" shows the first drawn word with its picture and voice.
+    screen.Command6->click();
+    const int n = g.state().pictureNumber[0];
+    QCOMPARE(screen.reviewWord()->text(), madeWords[n]);
+    QVERIFY(!screen.reviewPicture()->pixmap().isNull());
+    QCOMPARE(g.sound.played.back(), wordFile.chopped(4) + QString::number(n) + QStringLiteral(".wav"));
 }
 
 void TestTopicMaker::articleProposedAndMismatchMarked()

@@ -92,10 +92,12 @@ struct Maker {
     MakerServices services{folders, questions, recorder, Synthesiser{}};
     std::unique_ptr<TopicMaker> window;
 
-    explicit Maker(bool microphone = false)
+    explicit Maker(bool microphone = false, std::optional<Synthesiser> synthesiser = std::nullopt)
     {
         recorder.microphone = microphone;
         services.synthesiser.whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
+        if (synthesiser)
+            services.synthesiser = *synthesiser;
         window = std::make_unique<TopicMaker>(t.app, services);
         window->show();
     }
@@ -140,6 +142,8 @@ private slots:
     void voiceHeardBeforeSaving();
     void recordingAndSynthesisWithoutTools();
     void recordingFromMicrophone();
+    void synthesiserThatFailsReported();
+    void synthesisedVoiceHeard();
 
 private:
     QString makeTenWords(Maker& m);
@@ -405,6 +409,35 @@ void TestTopicMaker::recordingFromMicrophone()
     QCOMPARE(m.window->RecordVoice->text(), QStringLiteral("Registra"));
     QVERIFY(m.window->WordList->isEnabled());
     QCOMPARE(m.window->draft().words[0].voice->samples.size(), 777);
+}
+
+void TestTopicMaker::synthesiserThatFailsReported()
+{
+    Synthesiser broken;
+    broken.available = true;
+    broken.tools.festival = sources_.filePath(QStringLiteral("no-such-festival"));
+    Maker m(false, broken);
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    QVERIFY(m.window->SynthesiseVoice->isEnabled());
+    m.window->SynthesiseVoice->click();
+    QCOMPARE(m.t.beeper.beeps, 1);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("La sintesi della voce non è riuscita: cannot start %1").arg(broken.tools.festival));
+    QVERIFY(!m.window->draft().words[0].voice);
+}
+
+void TestTopicMaker::synthesisedVoiceHeard()
+{
+    const Synthesiser festival = findSynthesiser();
+    if (!festival.available)
+        QSKIP(qPrintable(festival.whyNot));
+    Maker m(false, festival);
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.window->SynthesiseVoice->click();
+    QVERIFY(m.t.messages.shown.empty());
+    QVERIFY(m.window->draft().words[0].voice);
+    QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
+    QVERIFY(isPlayableWav(m.t.sound.played[0]));
 }
 
 QTEST_MAIN(TestTopicMaker)

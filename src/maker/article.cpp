@@ -73,6 +73,12 @@ QString proposeArticle(const QString& noun, Gender gender, Number number)
 
 QString proposeArticle(const QString& noun)
 {
+    // A stressed final vowel is singular: la città, la virtù; il caffè, il tè, il lunedì.
+    if (!noun.isEmpty() && noun.back().toLower() != plainLetter(noun.back()) && isVowel(noun.back())) {
+        const QChar last = plainLetter(noun.back());
+        return proposeArticle(noun, last == u'a' || last == u'u' ? Gender::Feminine : Gender::Masculine,
+                              Number::Singular);
+    }
     const QChar last = noun.isEmpty() ? QChar() : plainLetter(noun.back());
     if (last == u'a')
         return proposeArticle(noun, Gender::Feminine, Number::Singular);

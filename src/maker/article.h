@@ -20,7 +20,7 @@ QString proposeArticle(const QString& noun, Gender gender, Number number);
 
 // The article proposed for a noun with no article yet: gender and number guessed from its
 // ending (-o and consonants masculine singular, -a feminine singular, -i masculine plural,
-// -e feminine plural).
+// -e feminine plural; a stressed final vowel singular, -à and -ù feminine).
 QString proposeArticle(const QString& noun);
 
 // A word split into its article and the rest. An apostrophe may be the typographic one; the

@@ -187,6 +187,7 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     connect(AddWord, &QPushButton::clicked, this, &TopicMaker::addWord);
     connect(RemoveWord, &QPushButton::clicked, this, &TopicMaker::removeWord);
     connect(NounBox, &QLineEdit::textEdited, this, &TopicMaker::nounEdited);
+    connect(NounBox, &QLineEdit::editingFinished, this, &TopicMaker::nounFinished);
     connect(ArticleBox, &QComboBox::activated, this, &TopicMaker::articleChosen);
     connect(ChoosePicture, &QPushButton::clicked, this, &TopicMaker::choosePicture);
     connect(Picture, &CropView::dragged, this, &TopicMaker::moveCrop);
@@ -430,6 +431,27 @@ void TopicMaker::nounEdited(const QString& text)
     dirty_ = true;
     showing_ = true;
     ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
+    showing_ = false;
+    refreshListItem(current_);
+    showArticleHint();
+}
+
+// A word typed with its article ("lo zio", "l'albero") gives the article to the list beside it.
+void TopicMaker::nounFinished()
+{
+    DraftWord* w = word();
+    if (!w || showing_)
+        return;
+    const ArticleAndNoun parts = splitArticle(w->noun);
+    if (parts.article.isEmpty() || parts.noun.isEmpty())
+        return;
+    w->article = parts.article;
+    w->noun = parts.noun;
+    articlePicked_[current_] = true;
+    dirty_ = true;
+    showing_ = true;
+    ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
+    NounBox->setText(w->noun);
     showing_ = false;
     refreshListItem(current_);
     showArticleHint();

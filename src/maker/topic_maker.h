@@ -79,6 +79,7 @@ private:
     void removeWord();
     void selectWord(int index);
     void nounEdited(const QString& text);
+    void nounFinished();
     void articleChosen(int index);
     void choosePicture();
     void moveCrop(QPointF pixels);

@@ -26,6 +26,7 @@ void TestArticle::proposalForNoun_data()
         {"alberi", "gli"},    {"case", "le"},      {"studente", "le"}, {"sport", "lo"},     {"bar", "il"},    {"scoiattolo", "lo"},
         {"xilofono", "lo"},   {"pneumatico", "lo"}, {"iena", "la"},   {"isola", "l'"},     {"hotel", "l'"},
         {"Ombrello", "l'"},   {"èlica", "l'"},     {"spazzolini", "gli"}, {"sedia", "la"}, {"", "il"},
+        {"città", "la"},      {"virtù", "la"},     {"caffè", "il"},   {"tè", "il"},        {"Università", "l'"},
     };
     for (const auto& [noun, article] : rows)
         QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);

@@ -161,7 +161,7 @@ private:
 };
 
 // Ten words as a new teacher makes them: folder, name, each word typed with its picture and
-// voice, the article the maker got wrong for "caffè" (feminine by its ending) mended.
+// voice, and the last word's article picked from the list.
 QString TestTopicMaker::makeTenWords(Maker& m)
 {
     const QString folder = m.t.path(QStringLiteral("temi"));
@@ -267,6 +267,14 @@ void TestTopicMaker::articleProposedAndMismatchMarked()
     // Once picked, the article stays while the word is typed on.
     type(m.window->NounBox, QStringLiteral("ne"));
     QCOMPARE(m.window->draft().words[0].word(), QStringLiteral("il zione"));
+
+    // A word typed with its article: the article goes to its list when the typing ends.
+    m.window->AddWord->click();
+    type(m.window->NounBox, QStringLiteral("l'albero"));
+    QTest::keyClick(m.window->NounBox, Qt::Key_Return);
+    QCOMPARE(m.window->ArticleBox->currentText(), QStringLiteral("l'"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("albero"));
+    QCOMPARE(m.window->draft().words[1].word(), QStringLiteral("l'albero"));
 }
 
 void TestTopicMaker::badPictureReportedAndWordKept()

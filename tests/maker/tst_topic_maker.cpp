@@ -136,6 +136,7 @@ private slots:
     void madeTopicChosenInEveryTopicGame();
     void articleProposedAndMismatchMarked();
     void badPictureReportedAndWordKept();
+    void pictureDraggedToChooseItsPart();
     void existingTopicReplacedOnlyWhenAllowed();
     void openedTopicEditedAndSaved();
     void unfinishedTopicNotSaved();
@@ -289,6 +290,33 @@ void TestTopicMaker::badPictureReportedAndWordKept()
     QCOMPARE(m.t.messages.shown.back().text,
              QStringLiteral("note.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
     QCOMPARE(m.window->draft().words[0].picturePath, picture(0));
+}
+
+void TestTopicMaker::pictureDraggedToChooseItsPart()
+{
+    // Red on the left of a wide photo: the frame starts centred, on blue.
+    QImage photo(1000, 180, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 250; ++x)
+            photo.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = sources_.filePath(QStringLiteral("wide.png"));
+    QVERIFY(photo.save(path));
+    Maker m;
+    m.addWord(QStringLiteral("mela"), path);
+    QCOMPARE(m.window->Picture->pixmap().toImage().pixelColor(10, 90), QColor(Qt::blue));
+
+    // Dragged to the right, far enough: the picture follows, its left end comes into view.
+    QTest::mousePress(m.window->Picture, Qt::LeftButton, {}, QPoint(20, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(120, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(240, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(245, 95));
+    QTest::mouseRelease(m.window->Picture, Qt::LeftButton, {}, QPoint(245, 95));
+    QCOMPARE(m.window->draft().words[0].crop, QPointF(0.2, 0.5));
+    const QImage shown = m.window->Picture->pixmap().toImage();
+    QCOMPARE(shown.size(), topicPictureSize);
+    QCOMPARE(shown.pixelColor(10, 90), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(240, 90), QColor(Qt::blue));
 }
 
 void TestTopicMaker::existingTopicReplacedOnlyWhenAllowed()

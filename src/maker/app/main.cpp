@@ -9,6 +9,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+namespace {
+
+// Leaving the maker ends its event loop, so that the voices written out for listening and
+// recording go with their temporary folders.
+class QuitEventLoop : public ProgramExit {
+public:
+    void exitNow() override { QCoreApplication::quit(); }
+};
+
+}  // namespace
+
 // "Crea un tema": the teacher's program for making topics of their own for the games.
 int main(int argc, char* argv[])
 {
@@ -35,8 +46,9 @@ int main(int argc, char* argv[])
     prepareApplication(findDataFolder(QApplication::applicationDirPath()));
 
     QtServices services;
+    QuitEventLoop quit;
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
-                     services.files, services.urls, services.modal, services.exit});
+                     services.files, services.urls, services.modal, quit});
     QtFolderDialog folders;
     QtQuestions questions;
     QtVoiceRecorder recorder;

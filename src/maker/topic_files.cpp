@@ -157,12 +157,9 @@ QString wordVoicePath(const QString& folder, const QString& name, int index)
 
 QString topicNameProblem(const QString& name)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[\\p{L}\\p{N}_-]([\\p{L}\\p{N} _-]*[\\p{L}_-])?$"));
+    static const QRegularExpression allowed(QStringLiteral("^[\\p{L}\\p{N}_-]([\\p{L}\\p{N} _-]*[\\p{L}\\p{N}_-])?$"));
     if (name.trimmed().isEmpty())
         return QStringLiteral("Il tema non ha ancora un nome.");
-    if (name.back().isDigit())
-        return QStringLiteral("Il nome del tema non può finire con una cifra: i nomi delle immagini lo "
-                              "confonderebbero con un altro tema.");
     if (!allowed.match(name).hasMatch())
         return QStringLiteral("Il nome del tema può contenere solo lettere, cifre, spazi, \"-\" e \"_\".");
     return {};
@@ -184,14 +181,23 @@ QString draftProblem(const TopicDraft& draft)
         if (word.picturePath.isEmpty())
             return QStringLiteral("La parola %1 (\"%2\") non ha ancora un'immagine.").arg(i + 1).arg(word.word());
     }
-    // Another topic whose name is this one and a number would share its files.
+    // Two topics whose names differ by digits at the end share file names: word 10 of "tema"
+    // and word 0 of "tema1" are both tema10.jpg.
     const QDir folder(draft.folder);
+    auto clash = [&](const QString& other) {
+        return QStringLiteral("Nella cartella c'è già il tema %1, i cui file si confonderebbero con quelli "
+                              "di \"%2\": scegli un altro nome.")
+            .arg(other, draft.name);
+    };
     for (const QString& other : folder.entryList({draft.name + QStringLiteral("*.txt")}, QDir::Files)) {
         const QString rest = other.mid(draft.name.size()).chopped(4);
         if (!rest.isEmpty() && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }))
-            return QStringLiteral("Nella cartella c'è già il tema %1, i cui file si confonderebbero con quelli "
-                                  "di \"%2\": scegli un altro nome.")
-                .arg(other, draft.name);
+            return clash(other);
+    }
+    for (qsizetype end = draft.name.size() - 1; end > 0 && draft.name[end].isDigit(); --end) {
+        const QString other = draft.name.left(end) + QStringLiteral(".txt");
+        if (QFileInfo(folder.filePath(other)).isFile())
+            return clash(other);
     }
     return {};
 }

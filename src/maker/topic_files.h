@@ -13,8 +13,7 @@
 // "<name><n>.jpg" at 250 x 180 and "<name><n>.wav" as 16-bit PCM, all in one folder.
 
 // What is wrong with a topic's name, in Italian; empty when it will do. A name becomes file
-// names: it holds letters, digits, blanks, "-" and "_" only, and does not end in a digit,
-// which would mix its files with another topic's ("tema1" + "0.jpg" is "tema" + "10.jpg").
+// names: it holds letters, digits, blanks, "-" and "_" only.
 QString topicNameProblem(const QString& name);
 
 // What stops the draft from being saved, in Italian; empty when nothing does.

@@ -140,7 +140,7 @@ void TestTopicFiles::topicNames_data()
     QTest::newRow("dash") << "frutta-estate_a" << true;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("blank") << "  " << false;
-    QTest::newRow("ends in a digit") << "tema1" << false;
+    QTest::newRow("ends in a digit") << "frutta1" << true;
     QTest::newRow("slash") << "../tema" << false;
     QTest::newRow("dot") << "tema.txt" << false;
     QTest::newRow("hidden") << ".tema" << false;
@@ -171,6 +171,9 @@ void TestTopicFiles::draftRefused_data()
     QTest::newRow("other topic") << 9 << "clash"
                                  << "Nella cartella c'è già il tema tema12.txt, i cui file si confonderebbero con "
                                     "quelli di \"tema\": scegli un altro nome.";
+    QTest::newRow("shorter topic") << 9 << "shorter"
+                                   << "Nella cartella c'è già il tema tema.txt, i cui file si confonderebbero con "
+                                      "quelli di \"tema12\": scegli un altro nome.";
     QTest::newRow("no folder") << 9 << "no folder" << "Scegli una cartella che esiste per il tema.";
 }
 
@@ -192,7 +195,10 @@ void TestTopicFiles::draftRefused()
         draft.words[3].noun = QStringLiteral("\"casa\"");
     else if (change == "tab")
         draft.words[3].noun = QStringLiteral("ca\tsa");
-    else if (change == "clash")
+    else if (change == "shorter") {
+        draft.name = QStringLiteral("tema12");
+        writeFile(folder.filePath(QStringLiteral("tema.txt")), "a\n");
+    } else if (change == "clash")
         writeFile(folder.filePath(QStringLiteral("tema12.txt")), "a\n");
     else if (change == "no folder")
         draft.folder = folder.filePath(QStringLiteral("missing"));

@@ -16,17 +16,32 @@ namespace {
 // A vector picture is drawn at this size at least, so a small icon is not blown up blurred.
 constexpr QSize vectorDrawSize{topicPictureSize * 4};
 
-// A JPEG ends with its end-of-image marker; a file cut short in transfer lacks it, and the
-// decoder would show its missing part grey without failing.
-bool jpegLooksWhole(const QString& path)
+// The last bytes of a file, up to 4 KiB.
+QByteArray fileTail(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
-        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const qint64 tail = std::min<qint64>(file.size(), 4096);
     file.seek(file.size() - tail);
-    const QByteArray end = file.read(tail);
-    return end.contains("\xFF\xD9");
+    return file.read(tail);
+}
+
+// A JPEG ends with its end-of-image marker and a GIF with its trailer; a file cut short in
+// transfer lacks it, and the decoders show the missing part grey or empty without failing.
+// (Inside a JPEG's data the marker bytes cannot occur; a GIF is judged by its last byte, before
+// any padding.)
+bool looksWhole(const QString& path, const QByteArray& format)
+{
+    if (format == "jpeg")
+        return fileTail(path).contains("\xFF\xD9");
+    if (format == "gif") {
+        QByteArray tail = fileTail(path);
+        while (tail.endsWith('\0'))
+            tail.chop(1);
+        return tail.endsWith(';');
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,7 +75,7 @@ QImage readSourcePicture(const QString& path, QString& error)
                     .arg(maxPicturePixels / 1'000'000);
         return {};
     }
-    if (format == "jpeg" && !jpegLooksWhole(path)) {
+    if (!looksWhole(path, format)) {
         error = QStringLiteral("%1 è incompleto: il file finisce prima della fine dell'immagine.").arg(name);
         return {};
     }

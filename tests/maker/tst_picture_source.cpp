@@ -113,6 +113,11 @@ void TestPictureSource::badPictureExplained_data()
                           << "bad.dat è troppo grande (10000 x 8000 pixel): al massimo 40 milioni di pixel.";
     QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() / 2)
                                     << "bad.dat è incompleto: il file finisce prima della fine dell'immagine.";
+    QTest::newRow("gif cut short") << tinyGif.chopped(1)
+                                   << "bad.dat è incompleto: il file finisce prima della fine dell'immagine.";
+    const QByteArray webp = encoded(halves(300, 200, 150), "webp");
+    QTest::newRow("webp cut short") << webp.left(webp.size() / 2)
+                                    << "bad.dat è danneggiato o incompleto: non si riesce a leggere l'immagine.";
     QTest::newRow("png cut short") << png.left(png.size() / 2)
                                    << "bad.dat è danneggiato o incompleto: non si riesce a leggere l'immagine.";
     QTest::newRow("bmp without pixels") << bmpHeader(300, 200)

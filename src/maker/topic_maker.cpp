@@ -200,6 +200,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     connect(Quit, &QPushButton::clicked, this, &TopicMaker::quit);
 
     draft_.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(draft_.folder).isDir())
+        draft_.folder = QDir::homePath();
     showDraft();
 }
 
@@ -527,7 +529,7 @@ void TopicMaker::recordClicked()
         }
         RecordVoice->setText(QStringLiteral("Ferma"));
         RecordVoice->setToolTip(QStringLiteral(" Stop recording "));
-        WordList->setEnabled(false);
+        setRecording(true);
         showVoice();
         return;
     }
@@ -537,7 +539,7 @@ void TopicMaker::recordClicked()
         RecordVoice->setText(QStringLiteral("Registra"));
         RecordVoice->setToolTip(QStringLiteral(" Record the word "));
         RecordVoice->setEnabled(true);
-        WordList->setEnabled(true);
+        setRecording(false);
         if (!voice) {
             showVoice();
             report(error);
@@ -546,6 +548,18 @@ void TopicMaker::recordClicked()
         if (recordedWord == current_)
             setVoice(std::move(voice));
     });
+}
+
+// While the microphone records, only its button works: the recording belongs to the word that
+// was shown when it started.
+void TopicMaker::setRecording(bool recording)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, ArticleBox, NounBox,
+             ChoosePicture, ImportVoice, SynthesiseVoice, PlayVoice, RemoveVoice, SaveTopic, Quit})
+        control->setEnabled(!recording);
+    if (!recording)
+        showWord();  // what the current word allows
 }
 
 void TopicMaker::importVoice()

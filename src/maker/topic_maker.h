@@ -84,6 +84,7 @@ private:
     void choosePicture();
     void moveCrop(QPointF pixels);
     void recordClicked();
+    void setRecording(bool recording);
     void importVoice();
     void synthesiseVoice();
     void playVoice();

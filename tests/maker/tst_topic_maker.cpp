@@ -140,6 +140,7 @@ private slots:
     void existingTopicReplacedOnlyWhenAllowed();
     void openedTopicEditedAndSaved();
     void unfinishedTopicNotSaved();
+    void wordsStopAt101();
     void voiceHeardBeforeSaving();
     void recordingAndSynthesisWithoutTools();
     void recordingFromMicrophone();
@@ -398,6 +399,17 @@ void TestTopicMaker::unfinishedTopicNotSaved()
     QCOMPARE(m.t.exit.exits, 1);
 }
 
+void TestTopicMaker::wordsStopAt101()
+{
+    Maker m;
+    for (int i = 0; i < 101; ++i)
+        m.window->AddWord->click();
+    QCOMPARE(m.window->WordList->count(), 101);
+    QVERIFY(!m.window->AddWord->isEnabled());
+    m.window->RemoveWord->click();
+    QVERIFY(m.window->AddWord->isEnabled());
+}
+
 void TestTopicMaker::voiceHeardBeforeSaving()
 {
     Maker m;
@@ -441,9 +453,14 @@ void TestTopicMaker::recordingFromMicrophone()
     m.window->RecordVoice->click();
     QCOMPARE(m.window->RecordVoice->text(), QStringLiteral("Ferma"));
     QVERIFY(!m.window->WordList->isEnabled());
+    QVERIFY(!m.window->RemoveWord->isEnabled());
+    QVERIFY(!m.window->SaveTopic->isEnabled());
     m.window->RecordVoice->click();
     QCOMPARE(m.window->RecordVoice->text(), QStringLiteral("Registra"));
     QVERIFY(m.window->WordList->isEnabled());
+    QVERIFY(m.window->RemoveWord->isEnabled());
+    QVERIFY(m.window->SaveTopic->isEnabled());
+    QVERIFY(m.window->PlayVoice->isEnabled());
     QCOMPARE(m.window->draft().words[0].voice->samples.size(), 777);
 }
 

@@ -3,7 +3,6 @@
 #include "vocabulary/windows1252.h"
 #include "vocabulary/word_file.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -80,24 +79,19 @@ bool fitsWindows1252(const QStringList& words)
     return true;
 }
 
-// The picture's bytes as saved: a source that already is a 250 x 180 JPEG is kept as it is,
-// every other one is cropped, scaled and encoded.
+// The picture's bytes as saved: cropped, scaled and encoded, except for a source that already
+// is a topic's picture (a topic opened to be changed), which is kept byte for byte rather than
+// compressed a second time.
 QByteArray pictureBytes(const DraftWord& word, QString& error)
 {
-    {
-        QImageReader reader(word.picturePath);
-        if (reader.format() == "jpeg" && reader.size() == topicPictureSize) {
-            QFile file(word.picturePath);
-            const QImage check = readSourcePicture(word.picturePath, error);
-            if (check.isNull())
-                return {};
-            if (file.open(QIODevice::ReadOnly))
-                return file.readAll();
-        }
-    }
     const QImage source = readSourcePicture(word.picturePath, error);
     if (source.isNull())
         return {};
+    if (source.size() == topicPictureSize && QImageReader(word.picturePath).format() == "jpeg") {
+        QFile file(word.picturePath);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
     const QByteArray jpeg = encodeJpeg(fitPicture(source, word.crop));
     if (jpeg.isEmpty())
         error = QStringLiteral("Non si riesce a comprimere l'immagine di \"%1\" in JPEG.").arg(word.word());

@@ -56,8 +56,9 @@ bool takesLo(const QString& noun)
 
 const QStringList& articles()
 {
-    static const QStringList all = {QStringLiteral("il"), QStringLiteral("lo"), elided,           QStringLiteral("la"),
-                                    QStringLiteral("i"),  QStringLiteral("gli"), QStringLiteral("le")};
+    static const QStringList all = {QStringLiteral("il"), QStringLiteral("lo"), elided,
+                                    QStringLiteral("la"), QStringLiteral("i"),  QStringLiteral("gli"),
+                                    QStringLiteral("le")};
     return all;
 }
 
@@ -119,16 +120,15 @@ QString likelyArticle(const QString& article, const QString& noun)
     QString proposed;
     if (article == elided) {
         // Singular of either gender: keep the gender the ending suggests.
-        const Gender gender =
-            plainLetter(noun.back()) == u'a' ? Gender::Feminine : Gender::Masculine;
+        const Gender gender = plainLetter(noun.back()) == u'a' ? Gender::Feminine : Gender::Masculine;
         proposed = proposeArticle(noun, gender, Number::Singular);
         // "l'" is right for a vowel sound of either gender; wrong only before a consonant.
         if (startsWithVowelSound(noun))
             return {};
     } else {
         const bool feminine = article == QStringLiteral("la") || article == QStringLiteral("le");
-        const bool plural = article == QStringLiteral("i") || article == QStringLiteral("gli") ||
-                            article == QStringLiteral("le");
+        const bool plural =
+            article == QStringLiteral("i") || article == QStringLiteral("gli") || article == QStringLiteral("le");
         proposed = proposeArticle(noun, feminine ? Gender::Feminine : Gender::Masculine,
                                   plural ? Number::Plural : Number::Singular);
     }

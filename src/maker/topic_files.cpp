@@ -48,8 +48,9 @@ QString wordProblem(const QString& word, int number)
     if (word.isEmpty())
         return QStringLiteral("La parola %1 è vuota.").arg(number);
     if (word.contains(u'"'))
-        return QStringLiteral("La parola %1 contiene le virgolette (\"), che il file delle parole non può "
-                              "contenere.")
+        return QStringLiteral(
+                   "La parola %1 contiene le virgolette (\"), che il file delle parole non può "
+                   "contenere.")
             .arg(number);
     if (holdsControlCharacter(word))
         return QStringLiteral("La parola %1 contiene un carattere di controllo.").arg(number);
@@ -167,7 +168,10 @@ QString draftProblem(const TopicDraft& draft)
         return QStringLiteral("Scegli una cartella che esiste per il tema.");
     const auto count = draft.words.size();
     if (count < minUserWords || count > maxUserWords)
-        return QStringLiteral("Il tema ha %1 parole: ne servono da %2 a %3.").arg(count).arg(minUserWords).arg(maxUserWords);
+        return QStringLiteral("Il tema ha %1 parole: ne servono da %2 a %3.")
+            .arg(count)
+            .arg(minUserWords)
+            .arg(maxUserWords);
     for (qsizetype i = 0; i < count; ++i) {
         const DraftWord& word = draft.words[i];
         if (const QString problem = wordProblem(word.noun.trimmed(), int(i) + 1); !problem.isEmpty())
@@ -179,8 +183,9 @@ QString draftProblem(const TopicDraft& draft)
     // and word 0 of "tema1" are both tema10.jpg.
     const QDir folder(draft.folder);
     auto clash = [&](const QString& other) {
-        return QStringLiteral("Nella cartella c'è già il tema %1, i cui file si confonderebbero con quelli "
-                              "di \"%2\": scegli un altro nome.")
+        return QStringLiteral(
+                   "Nella cartella c'è già il tema %1, i cui file si confonderebbero con quelli "
+                   "di \"%2\": scegli un altro nome.")
             .arg(other, draft.name);
     };
     for (const QString& other : folder.entryList({draft.name + QStringLiteral("*.txt")}, QDir::Files)) {
@@ -303,7 +308,10 @@ std::optional<TopicDraft> openTopic(const QString& wordFilePath, QString& error)
         words = readUserWordFile(file, &fault);
     if (!words) {
         error = fault.kind == WordFileFault::Kind::TooFewWords || fault.kind == WordFileFault::Kind::TooManyWords
-                    ? QStringLiteral("%1 non ha da %2 a %3 parole.").arg(info.fileName()).arg(minUserWords).arg(maxUserWords)
+                    ? QStringLiteral("%1 non ha da %2 a %3 parole.")
+                          .arg(info.fileName())
+                          .arg(minUserWords)
+                          .arg(maxUserWords)
                     : QStringLiteral("%1 non è un file di parole che i giochi leggono.").arg(info.fileName());
         return std::nullopt;
     }

@@ -21,8 +21,8 @@
 namespace {
 
 const QString title = QStringLiteral("Crea un tema");
-const QString pictureFilter =
-    QStringLiteral("Immagini (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.svg *.JPG *.JPEG *.PNG *.WEBP *.BMP *.GIF *.SVG)");
+const QString pictureFilter = QStringLiteral(
+    "Immagini (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.svg *.JPG *.JPEG *.PNG *.WEBP *.BMP *.GIF *.SVG)");
 const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
 const QString topicFilter = QStringLiteral("Text Files (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
@@ -122,12 +122,14 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     makeCaption(this, QStringLiteral("Parola:"), QStringLiteral(" Word "), {330 * px, 152 * px, 65 * px, 25 * px});
     ArticleBox = new QComboBox(this);
     ArticleBox->setFont(makeFont(textFont));
-    ArticleBox->setToolTip(QStringLiteral(" The article: it tells whether the word is masculine or feminine, "
-                                          "singular or plural "));
+    ArticleBox->setToolTip(
+        QStringLiteral(" The article: it tells whether the word is masculine or feminine, "
+                       "singular or plural "));
     ArticleBox->addItem(QStringLiteral("—"));
     ArticleBox->addItems(articles());
     twips::setRect(ArticleBox, {400 * px, 148 * px, 70 * px, 28 * px});
-    NounBox = makeTextBox(this, {480 * px, 148 * px, 300 * px, 28 * px}, QStringLiteral(" The word, without its article "));
+    NounBox =
+        makeTextBox(this, {480 * px, 148 * px, 300 * px, 28 * px}, QStringLiteral(" The word, without its article "));
     ArticleHint = makeLabel(this, QString(), {400 * px, 180 * px, 480 * px, 25 * px}, {.points = 10});
     setTextColour(ArticleHint, QColor(0xC0, 0x00, 0x00));
 
@@ -150,8 +152,9 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
                                   {330 * px, 440 * px, 130 * px, 36 * px});
     ImportVoice = makeMakerButton(this, QStringLiteral("Importa WAV…"), QStringLiteral(" Import a WAV file "),
                                   {470 * px, 440 * px, 130 * px, 36 * px});
-    SynthesiseVoice = makeMakerButton(this, QStringLiteral("Sintesi"), QStringLiteral(" Let the computer say the word "),
-                                      {610 * px, 440 * px, 130 * px, 36 * px});
+    SynthesiseVoice =
+        makeMakerButton(this, QStringLiteral("Sintesi"), QStringLiteral(" Let the computer say the word "),
+                        {610 * px, 440 * px, 130 * px, 36 * px});
     PlayVoice = makeMakerButton(this, QStringLiteral("Ascolta"), QStringLiteral(" Listen "),
                                 {330 * px, 485 * px, 130 * px, 36 * px});
     RemoveVoice = makeMakerButton(this, QStringLiteral("Togli la voce"), QStringLiteral(" Remove the voice "),
@@ -160,7 +163,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
 
     SaveTopic = makeMakerButton(this, QStringLiteral("Salva"), QStringLiteral(" Save the topic "),
                                 {610 * px, 585 * px, 130 * px, 40 * px});
-    Quit = makeMakerButton(this, QStringLiteral("Esci"), QStringLiteral(" Quit "), {750 * px, 585 * px, 130 * px, 40 * px});
+    Quit = makeMakerButton(this, QStringLiteral("Esci"), QStringLiteral(" Quit "),
+                           {750 * px, 585 * px, 130 * px, 40 * px});
 
     QString whyNot;
     if (!services_.recorder.available(whyNot)) {
@@ -256,8 +260,9 @@ void TopicMaker::refreshListItem(int index)
         missing << QStringLiteral("immagine");
     if (!word.voice)
         missing << QStringLiteral("voce");
-    item->setText(QStringLiteral("%1. %2").arg(index + 1).arg(text) +
-                  (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))));
+    item->setText(
+        QStringLiteral("%1. %2").arg(index + 1).arg(text) +
+        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))));
     item->setForeground(word.picturePath.isEmpty() ? QColor(0xC0, 0x00, 0x00) : QColor(Qt::black));
 }
 
@@ -267,7 +272,8 @@ void TopicMaker::showWord()
     CountLabel->setText(QStringLiteral("%1 parole (da %2 a %3)").arg(count).arg(minUserWords).arg(maxUserWords));
     AddWord->setEnabled(count < maxUserWords);
     DraftWord* w = word();
-    for (QWidget* control : std::initializer_list<QWidget*>{RemoveWord, ArticleBox, NounBox, ChoosePicture, ImportVoice})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{RemoveWord, ArticleBox, NounBox, ChoosePicture, ImportVoice})
         control->setEnabled(w != nullptr);
     QString whyNot;
     RecordVoice->setEnabled(w && services_.recorder.available(whyNot));
@@ -353,8 +359,8 @@ void TopicMaker::chooseFolder()
 
 bool TopicMaker::mayDiscardChanges()
 {
-    return !dirty_ || services_.questions.ask(this, QStringLiteral("Le modifiche non salvate andranno perse. Continuare?"),
-                                              title);
+    return !dirty_ ||
+           services_.questions.ask(this, QStringLiteral("Le modifiche non salvate andranno perse. Continuare?"), title);
 }
 
 void TopicMaker::newTopic()
@@ -626,10 +632,9 @@ void TopicMaker::save()
     }
     const QString wordFile = QDir(draft_.folder).absoluteFilePath(draft_.name + QStringLiteral(".txt"));
     if (topicExists(draft_.folder, draft_.name) && wordFile != openedWordFile_ &&
-        !services_.questions.ask(this,
-                                 QStringLiteral("Nella cartella c'è già un tema \"%1\". Sostituirlo con questo?")
-                                     .arg(draft_.name),
-                                 title))
+        !services_.questions.ask(
+            this, QStringLiteral("Nella cartella c'è già un tema \"%1\". Sostituirlo con questo?").arg(draft_.name),
+            title))
         return;
     setPointer(Pointer::Hourglass);
     const SaveResult result = saveTopic(draft_);

@@ -110,7 +110,7 @@ private:
     QList<bool> articlePicked_;
     int current_ = -1;
     bool dirty_ = false;
-    bool showing_ = false;  // filling controls, not the teacher typing
+    bool showing_ = false;    // filling controls, not the teacher typing
     QString openedWordFile_;  // the topic opened for editing, which saving may replace unasked
     QImage source_;           // the current word's picture source, decoded
     QString lastPictureFolder_;

@@ -68,7 +68,8 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
             if (!pcm && !floating)
                 return fail(QStringLiteral("il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile."));
             if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
-                return fail(QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).").arg(rate).arg(channels));
+                return fail(
+                    QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).").arg(rate).arg(channels));
             // A recorder that was cut off may leave the size open: take what is there.
             const qsizetype available = std::min<qsizetype>(size, data.size() - body);
             const int bytesPerSample = bits / 8;
@@ -92,7 +93,9 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
                     value = qFromLittleEndian<qint16>(in) / 32768.0;
                 else if (bits == 24)
                     value = (qint32(quint32(quint8(in[0])) << 8 | quint32(quint8(in[1])) << 16 |
-                                    quint32(quint8(in[2])) << 24) >> 8) / 8388608.0;
+                                    quint32(quint8(in[2])) << 24) >>
+                             8) /
+                            8388608.0;
                 else
                     value = qFromLittleEndian<qint32>(in) / 2147483648.0;
                 if (std::isnan(value))
@@ -159,8 +162,7 @@ Synthesiser findSynthesiser(const QStringList& searchPaths, const QString& voice
             return synthesiser;
         }
     }
-    synthesiser.whyNot =
-        QStringLiteral("festival has no Italian voice: install festvox-italp16k or festvox-itapc16k.");
+    synthesiser.whyNot = QStringLiteral("festival has no Italian voice: install festvox-italp16k or festvox-itapc16k.");
     return synthesiser;
 }
 

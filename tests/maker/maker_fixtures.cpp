@@ -8,8 +8,8 @@
 
 const QStringList& tenWords()
 {
-    static const QStringList words = {"il gatto", "lo zio", "l'albero", "la casa", "i cani",
-                                      "gli gnomi", "le sedie", "la città", "l'uva", "il caffè"};
+    static const QStringList words = {"il gatto",  "lo zio",   "l'albero", "la casa", "i cani",
+                                      "gli gnomi", "le sedie", "la città", "l'uva",   "il caffè"};
     return words;
 }
 
@@ -48,7 +48,8 @@ TopicDraft makeDraft(const QString& folder, const QString& name, const QStringLi
         DraftWord word;
         word.article = parts.article;
         word.noun = parts.noun;
-        word.picturePath = writeSourcePicture(QDir(sources).filePath(QStringLiteral("photo%1.png").arg(i)), wordColour(i));
+        word.picturePath =
+            writeSourcePicture(QDir(sources).filePath(QStringLiteral("photo%1.png").arg(i)), wordColour(i));
         word.voice = shortVoice(400 + i);
         draft.words << word;
     }

@@ -21,12 +21,13 @@ void TestArticle::proposalForNoun_data()
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("article");
     const char* rows[][2] = {
-        {"gatto", "il"},      {"zio", "lo"},       {"gnomo", "lo"},   {"psicologo", "lo"}, {"yogurt", "lo"},
-        {"albero", "l'"},     {"amica", "l'"},     {"casa", "la"},    {"gatti", "i"},      {"zii", "gli"},
-        {"alberi", "gli"},    {"case", "le"},      {"studente", "le"}, {"sport", "lo"},     {"bar", "il"},    {"scoiattolo", "lo"},
-        {"xilofono", "lo"},   {"pneumatico", "lo"}, {"iena", "la"},   {"isola", "l'"},     {"hotel", "l'"},
-        {"Ombrello", "l'"},   {"èlica", "l'"},     {"spazzolini", "gli"}, {"sedia", "la"}, {"", "il"},
-        {"città", "la"},      {"virtù", "la"},     {"caffè", "il"},   {"tè", "il"},        {"Università", "l'"},
+        {"gatto", "il"},      {"zio", "lo"},      {"gnomo", "lo"},      {"psicologo", "lo"},   {"yogurt", "lo"},
+        {"albero", "l'"},     {"amica", "l'"},    {"casa", "la"},       {"gatti", "i"},        {"zii", "gli"},
+        {"alberi", "gli"},    {"case", "le"},     {"studente", "le"},   {"sport", "lo"},       {"bar", "il"},
+        {"scoiattolo", "lo"}, {"xilofono", "lo"}, {"pneumatico", "lo"}, {"iena", "la"},        {"isola", "l'"},
+        {"hotel", "l'"},      {"Ombrello", "l'"}, {"èlica", "l'"},      {"spazzolini", "gli"}, {"sedia", "la"},
+        {"", "il"},           {"città", "la"},    {"virtù", "la"},      {"caffè", "il"},       {"tè", "il"},
+        {"Università", "l'"},
     };
     for (const auto& [noun, article] : rows)
         QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);
@@ -97,16 +98,41 @@ void TestArticle::wordSplitAndJoined_data()
     QTest::addColumn<QString>("article");
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("il") << "il gatto" << "il" << "gatto" << "il gatto";
-    QTest::newRow("elided") << "l'albero" << "l'" << "albero" << "l'albero";
-    QTest::newRow("typographic apostrophe") << QStringLiteral("l’uva") << "l'" << "uva" << "l'uva";
-    QTest::newRow("elided with a blank") << "l' uva" << "l'" << "uva" << "l'uva";
-    QTest::newRow("capital") << "Il Colosseo" << "il" << "Colosseo" << "il Colosseo";
-    QTest::newRow("two words") << "la macchina da scrivere" << "la" << "macchina da scrivere"
+    QTest::newRow("il") << "il gatto"
+                        << "il"
+                        << "gatto"
+                        << "il gatto";
+    QTest::newRow("elided") << "l'albero"
+                            << "l'"
+                            << "albero"
+                            << "l'albero";
+    QTest::newRow("typographic apostrophe") << QStringLiteral("l’uva") << "l'"
+                                            << "uva"
+                                            << "l'uva";
+    QTest::newRow("elided with a blank") << "l' uva"
+                                         << "l'"
+                                         << "uva"
+                                         << "l'uva";
+    QTest::newRow("capital") << "Il Colosseo"
+                             << "il"
+                             << "Colosseo"
+                             << "il Colosseo";
+    QTest::newRow("two words") << "la macchina da scrivere"
+                               << "la"
+                               << "macchina da scrivere"
                                << "la macchina da scrivere";
-    QTest::newRow("no article") << "rosso" << "" << "rosso" << "rosso";
-    QTest::newRow("starts like an article") << "lupo" << "" << "lupo" << "lupo";
-    QTest::newRow("other apostrophe") << "un'amica" << "" << "un'amica" << "un'amica";
+    QTest::newRow("no article") << "rosso"
+                                << ""
+                                << "rosso"
+                                << "rosso";
+    QTest::newRow("starts like an article") << "lupo"
+                                            << ""
+                                            << "lupo"
+                                            << "lupo";
+    QTest::newRow("other apostrophe") << "un'amica"
+                                      << ""
+                                      << "un'amica"
+                                      << "un'amica";
 }
 
 void TestArticle::wordSplitAndJoined()

@@ -50,10 +50,12 @@ QByteArray bmpHeader(int width, int height)
 
 // The smallest GIF: one pixel.
 const QByteArray tinyGif = QByteArray::fromHex(
-    "474946383961010001008000000000" "00ffffff21f90401000000002c00000000010001000002024401003b");
+    "474946383961010001008000000000"
+    "00ffffff21f90401000000002c00000000010001000002024401003b");
 
-const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='36' height='36'>"
-                       "<circle cx='18' cy='18' r='16' fill='green'/></svg>";
+const QByteArray svg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='36' height='36'>"
+    "<circle cx='18' cy='18' r='16' fill='green'/></svg>";
 
 }  // namespace
 

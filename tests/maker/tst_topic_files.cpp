@@ -108,8 +108,8 @@ void TestTopicFiles::wordFileEncoding_data()
     QTest::newRow("plain") << QStringList{"il gatto", "l'uva"} << QByteArray("il gatto\r\nl'uva\r\n");
     QTest::newRow("accents in Windows-1252") << QStringList{"la città", "il caffè", "l’uva", "€"}
                                              << QByteArray("la citt\xE0\r\nil caff\xE8\r\nl\x92uva\r\n\x80\r\n");
-    QTest::newRow("a letter beyond it: UTF-8") << QStringList{"la città", "Łódź"}
-                                               << QByteArray("la citt\xC3\xA0\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n");
+    QTest::newRow("a letter beyond it: UTF-8")
+        << QStringList{"la città", "Łódź"} << QByteArray("la citt\xC3\xA0\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n");
     // In Windows-1252 these bytes would be read back as UTF-8 "é".
     QTest::newRow("looks like UTF-8") << QStringList{"Ã©"} << QByteArray("\xC3\x83\xC2\xA9\r\n");
     QTest::newRow("comma quoted") << QStringList{"sale, pepe", "olio"} << QByteArray("\"sale, pepe\"\r\nolio\r\n");
@@ -160,21 +160,26 @@ void TestTopicFiles::draftRefused_data()
     QTest::addColumn<int>("words");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
-    QTest::newRow("eight words") << 8 << "" << "Il tema ha 8 parole: ne servono da 9 a 101.";
-    QTest::newRow("102 words") << 102 << "" << "Il tema ha 102 parole: ne servono da 9 a 101.";
+    QTest::newRow("eight words") << 8 << ""
+                                 << "Il tema ha 8 parole: ne servono da 9 a 101.";
+    QTest::newRow("102 words") << 102 << ""
+                               << "Il tema ha 102 parole: ne servono da 9 a 101.";
     QTest::newRow("no picture") << 9 << "no picture"
                                 << "La parola 4 (\"la casa\") non ha ancora un'immagine.";
-    QTest::newRow("empty word") << 9 << "empty" << "La parola 4 è vuota.";
+    QTest::newRow("empty word") << 9 << "empty"
+                                << "La parola 4 è vuota.";
     QTest::newRow("quote") << 9 << "quote"
                            << "La parola 4 contiene le virgolette (\"), che il file delle parole non può contenere.";
-    QTest::newRow("tab") << 9 << "tab" << "La parola 4 contiene un carattere di controllo.";
+    QTest::newRow("tab") << 9 << "tab"
+                         << "La parola 4 contiene un carattere di controllo.";
     QTest::newRow("other topic") << 9 << "clash"
                                  << "Nella cartella c'è già il tema tema12.txt, i cui file si confonderebbero con "
                                     "quelli di \"tema\": scegli un altro nome.";
     QTest::newRow("shorter topic") << 9 << "shorter"
                                    << "Nella cartella c'è già il tema tema.txt, i cui file si confonderebbero con "
                                       "quelli di \"tema12\": scegli un altro nome.";
-    QTest::newRow("no folder") << 9 << "no folder" << "Scegli una cartella che esiste per il tema.";
+    QTest::newRow("no folder") << 9 << "no folder"
+                               << "Scegli una cartella che esiste per il tema.";
 }
 
 void TestTopicFiles::draftRefused()
@@ -215,7 +220,8 @@ void TestTopicFiles::failedSaveKeepsEarlierVersion_data()
     QTest::addColumn<int>("failingMove");  // the move that fails, from 1; 0 none
     QTest::addColumn<QString>("message");
     // 21 files of the earlier version are set aside, then 18 of the new one moved in.
-    QTest::newRow("picture unreadable") << "picture" << 0 << "Immagine di \"la casa\": photo2.png è danneggiato o incompleto";
+    QTest::newRow("picture unreadable") << "picture" << 0
+                                        << "Immagine di \"la casa\": photo2.png è danneggiato o incompleto";
     QTest::newRow("first file set aside") << "" << 1 << "Non si riesce a sostituire tema.txt";
     QTest::newRow("a later file set aside") << "" << 15 << "Non si riesce a sostituire tema";
     QTest::newRow("first new file") << "" << 22 << "Non si riesce a mettere tema0.jpg";
@@ -260,7 +266,8 @@ void TestTopicFiles::unwritableFolderReported()
     const SaveResult result = saveTopic(draft);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!result.saved);
-    QVERIFY2(result.message.startsWith(QStringLiteral("Non si riesce a scrivere nella cartella")), qPrintable(result.message));
+    QVERIFY2(result.message.startsWith(QStringLiteral("Non si riesce a scrivere nella cartella")),
+             qPrintable(result.message));
     QVERIFY(filesIn(folder.path()).isEmpty());
 }
 

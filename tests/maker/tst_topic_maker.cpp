@@ -4,10 +4,10 @@
 
 #include "game_fixtures.h"
 
+#include "games/frame/topic_game_frame.h"
 #include "maker/topic_files.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
-#include "games/frame/topic_game_frame.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
 
@@ -117,7 +117,7 @@ struct Maker {
 };
 
 const QStringList madeNouns{"gatto", "zio", "albero", "casa", "cani", "gnomi", "sedie", "città", "uva", "caffè"};
-const QStringList madeWords{"il gatto", "lo zio",    "l'albero", "la casa", "i cani",
+const QStringList madeWords{"il gatto",  "lo zio",   "l'albero", "la casa", "i cani",
                             "gli gnomi", "le sedie", "la città", "l'uva",   "il caffè"};
 
 QString shownText(const QListWidget* list, int row)
@@ -288,8 +288,9 @@ void TestTopicMaker::badPictureReportedAndWordKept()
     m.t.files.answers.push_back(bad);
     m.window->ChoosePicture->click();
     QCOMPARE(m.t.beeper.beeps, 1);
-    QCOMPARE(m.t.messages.shown.back().text,
-             QStringLiteral("note.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
+    QCOMPARE(
+        m.t.messages.shown.back().text,
+        QStringLiteral("note.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
     QCOMPARE(m.window->draft().words[0].picturePath, picture(0));
 }
 

@@ -83,8 +83,7 @@ void TestVoice::samplesBecome16Bit_data()
     QTest::newRow("16-bit") << wavBytes(1, 16, 1, little<qint16>({0, 16384, -32768})) << expected << 1;
     QTest::newRow("24-bit") << wavBytes(1, 24, 1, QByteArray::fromHex("000000000040000080")) << expected << 1;
     QTest::newRow("32-bit") << wavBytes(1, 32, 1, little<qint32>({0, 1 << 30, INT32_MIN})) << expected << 1;
-    QTest::newRow("float") << wavBytes(3, 32, 1, little<float>({0.0f, 0.5f, -1.0f})) << expected
-                           << 1;
+    QTest::newRow("float") << wavBytes(3, 32, 1, little<float>({0.0f, 0.5f, -1.0f})) << expected << 1;
     QTest::newRow("float beyond full scale")
         << wavBytes(3, 32, 1, little<float>({2.0f, -2.0f})) << QList<qint16>{32767, -32768} << 1;
     QTest::newRow("stereo") << wavBytes(1, 16, 2, little<qint16>({1, 2, 3, 4})) << QList<qint16>{1, 2, 3, 4} << 2;
@@ -118,7 +117,8 @@ void TestVoice::unusableWavExplained_data()
     QTest::newRow("no data chunk") << wavBytes(1, 16, 1, {}).left(36) << "non contiene suoni.";
     QTest::newRow("too long") << wavBytes(1, 8, 1, QByteArray(1000 * (maxVoiceSeconds + 1), '\x80'), 1000)
                               << "dura più di 30 secondi: serve solo la parola.";
-    QTest::newRow("odd rate") << wavBytes(1, 16, 1, little<qint16>({1}), 10) << "frequenza o canali fuori misura (10 Hz, 1 canali).";
+    QTest::newRow("odd rate") << wavBytes(1, 16, 1, little<qint16>({1}), 10)
+                              << "frequenza o canali fuori misura (10 Hz, 1 canali).";
 }
 
 void TestVoice::unusableWavExplained()
@@ -152,10 +152,12 @@ void TestVoice::savedVoiceIsWhatGamesPlay()
 void TestVoice::synthesiserFound_data()
 {
     QTest::addColumn<QStringList>("programs");
-    QTest::addColumn<QString>("voice");  // the voice folder present, or none
+    QTest::addColumn<QString>("voice");   // the voice folder present, or none
     QTest::addColumn<QString>("whyNot");  // empty: available
-    QTest::newRow("all there") << QStringList{"festival", "sox"} << "italian/lp_diphone" << "";
-    QTest::newRow("the other voice") << QStringList{"festival", "sox"} << "italian/pc_diphone" << "";
+    QTest::newRow("all there") << QStringList{"festival", "sox"} << "italian/lp_diphone"
+                               << "";
+    QTest::newRow("the other voice") << QStringList{"festival", "sox"} << "italian/pc_diphone"
+                                     << "";
     QTest::newRow("no festival") << QStringList{"sox"} << "italian/lp_diphone"
                                  << "The speech synthesiser festival is not installed.";
     QTest::newRow("no sox") << QStringList{"festival"} << "italian/lp_diphone"
@@ -191,8 +193,10 @@ void TestVoice::synthesiserStartedWithArgumentList()
     QTemporaryDir place;
     const QString log = place.filePath(QStringLiteral("arguments"));
     const QString festival = place.filePath(QStringLiteral("festival"));
-    writeProgram(festival, "for a in \"$@\"; do echo \"$a\" >> '" + log.toUtf8() + "'; done\n"
-                           "cp \"$2\" '" + place.filePath(QStringLiteral("script")).toUtf8() + "'\nexit 0\n");
+    writeProgram(festival, "for a in \"$@\"; do echo \"$a\" >> '" + log.toUtf8() +
+                               "'; done\n"
+                               "cp \"$2\" '" +
+                               place.filePath(QStringLiteral("script")).toUtf8() + "'\nexit 0\n");
     Synthesiser synthesiser;
     synthesiser.available = true;
     synthesiser.tools.festival = festival;

@@ -280,8 +280,15 @@ SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QSt
     Moves moves(mayMove);
     for (const QString& name : ownedFileNames(draft.name)) {
         const QString path = folder.filePath(name);
-        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        const QFileInfo earlier(path);
+        if (!earlier.exists() && !earlier.isSymLink())
             continue;
+        // What is set aside is deleted once the new version is in: never a whole folder.
+        if (earlier.isDir() && !earlier.isSymLink()) {
+            moves.undo();
+            return failed(QStringLiteral("Nella cartella %1 c'è una cartella di nome %2, al posto di un file del tema.")
+                              .arg(QDir::toNativeSeparators(draft.folder), name));
+        }
         if (!moves.move(path, QDir(aside.path()).filePath(name))) {
             moves.undo();
             return failed(QStringLiteral("Non si riesce a sostituire %1 nella cartella %2.")

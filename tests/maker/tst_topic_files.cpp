@@ -59,6 +59,7 @@ private slots:
     void failedSaveKeepsEarlierVersion_data();
     void failedSaveKeepsEarlierVersion();
     void unwritableFolderReported();
+    void folderInTheWayKept();
     void replacingRemovesFilesOfEarlierVersion();
     void openedTopicSavesUnchanged();
     void openHandMadeTopic();
@@ -269,6 +270,20 @@ void TestTopicFiles::unwritableFolderReported()
     QVERIFY2(result.message.startsWith(QStringLiteral("Non si riesce a scrivere nella cartella")),
              qPrintable(result.message));
     QVERIFY(filesIn(folder.path()).isEmpty());
+}
+
+void TestTopicFiles::folderInTheWayKept()
+{
+    // A folder that bears the name of a voice file is the user's, not an earlier voice.
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("tema3.wav/notes.txt")), "keep me");
+    const SaveResult result = saveTopic(makeDraft(folder.path(), QStringLiteral("tema"), tenWords(), sources_.path()));
+    QVERIFY(!result.saved);
+    QVERIFY2(result.message.startsWith(QStringLiteral("Nella cartella %1 c'è una cartella di nome tema3.wav")
+                                           .arg(QDir::toNativeSeparators(folder.path()))),
+             qPrintable(result.message));
+    QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("tema3.wav")});
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("tema3.wav/notes.txt"))));
 }
 
 void TestTopicFiles::replacingRemovesFilesOfEarlierVersion()

@@ -27,7 +27,7 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 missing=0
-for f in usr/bin/rerozivevo usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
+for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
          usr/share/rerozivevo/Sounds/Music.wav usr/share/rerozivevo/README.md usr/share/rerozivevo/CREDITS.md \
          usr/share/icons/hicolor/scalable/apps/rerozivevo.svg usr/share/icons/hicolor/512x512/apps/rerozivevo.png \
          usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright; do
@@ -38,7 +38,8 @@ metainfo=("$root"/usr/share/metainfo/*rerozivevo*.metainfo.xml)
 [ -f "${desktop[0]}" ] || { echo "package-check: no desktop entry in /usr/share/applications" >&2; missing=1; }
 [ -f "${metainfo[0]}" ] || { echo "package-check: no metainfo in /usr/share/metainfo" >&2; missing=1; }
 [ "$missing" -eq 0 ] || exit 1
-desktop-file-validate "${desktop[0]}"
+[ "${#desktop[@]}" -eq 2 ] || { echo "package-check: expected the games' and the topic maker's desktop entries" >&2; exit 1; }
+desktop-file-validate "${desktop[@]}"
 appstreamcli validate --no-net --pedantic "${metainfo[0]}" >/dev/null || appstreamcli validate --no-net --pedantic "${metainfo[0]}"
 
 # The unpacked program, as the menu starts it, with no display and no sound.
@@ -49,4 +50,6 @@ if ! grep -qF "$expected" <<<"$report"; then
   echo "package-check: the program did not report its data in $root/usr/share/rerozivevo" >&2
   exit 1
 fi
+# The topic maker answers in a terminal.
+"$root/usr/bin/rerozivevo-temi" --version
 echo "package-check: $(basename "$deb") passes"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "maker_services.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAudioInput;
+class QMediaCaptureSession;
+class QMediaRecorder;
+
+// The real services of the topic maker.
+
+class QtFolderDialog : public FolderDialog {
+public:
+    std::optional<QString> choose(QWidget* owner, const QString& title, const QString& firstFolder) override;
+};
+
+class QtQuestions : public Questions {
+public:
+    bool ask(QWidget* owner, const QString& text, const QString& title) override;
+};
+
+// Records through Qt Multimedia into a WAV file, then reads it as a voice.
+class QtVoiceRecorder : public VoiceRecorder {
+public:
+    QtVoiceRecorder();
+    ~QtVoiceRecorder() override;
+    bool available(QString& whyNot) override;
+    bool recording() const override;
+    bool start(QString& error) override;
+    void stop(std::function<void(std::optional<Voice> voice, const QString& error)> done) override;
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<QMediaCaptureSession> session_;
+    std::unique_ptr<QAudioInput> input_;
+    std::unique_ptr<QMediaRecorder> recorder_;
+    int takes_ = 0;
+};

@@ -1,0 +1,674 @@
+#include "topic_maker.h"
+
+#include "topic_files.h"
+
+#include "shell/ui.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
+#include "vocabulary/topic_loader.h"
+#include "vocabulary/word_file.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+const QString title = QStringLiteral("Crea un tema");
+const QString pictureFilter = QStringLiteral(
+    "Immagini (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.svg *.JPG *.JPEG *.PNG *.WEBP *.BMP *.GIF *.SVG)");
+const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
+const QString topicFilter = QStringLiteral("Text Files (*.txt)");
+const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
+
+QLineEdit* makeTextBox(QWidget* parent, const QRect& tw, const QString& tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setFont(makeFont(textFont));
+    box->setToolTip(tip);
+    twips::setRect(box, tw);
+    return box;
+}
+
+QPushButton* makeMakerButton(QWidget* parent, const QString& caption, const QString& tip, const QRect& tw)
+{
+    QPushButton* button = makeButton(parent, caption, tw, ui::buttonColour, {.points = 10});
+    button->setToolTip(tip);
+    return button;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& caption, const QString& tip, const QRect& tw)
+{
+    QLabel* label = makeLabel(parent, caption, tw, {.points = 11});
+    label->setToolTip(tip);
+    return label;
+}
+
+constexpr int px = twips::perPixel;
+
+}  // namespace
+
+CropView::CropView(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::OpenHandCursor);
+    setAlignment(Qt::AlignCenter);
+}
+
+void CropView::showPicture(const QImage& source, CropPosition crop)
+{
+    setPixmap(QPixmap::fromImage(fitPicture(source, crop)));
+}
+
+void CropView::clearPicture()
+{
+    clear();
+    setText(QStringLiteral("Nessuna immagine"));
+}
+
+void CropView::mousePressEvent(QMouseEvent* event)
+{
+    last_ = event->position();
+}
+
+void CropView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF moved = event->position() - last_;
+    last_ = event->position();
+    // The frame moves against the drag: the picture follows the pointer.
+    emit dragged(-moved);
+}
+
+TopicMaker::TopicMaker(App& app, MakerServices& services)
+    : AppForm(app, Kind::Screen, title, 900 * px + screenFrameWidthTw, 640 * px + screenFrameHeightTw,
+              ui::dialogColour),
+      services_(services)
+{
+    QLabel* heading = makeLabel(this, title, {20 * px, 8 * px, 400 * px, 40 * px}, {.points = 18, .bold = true});
+    heading->setToolTip(QStringLiteral(" Make a topic "));
+
+    makeCaption(this, QStringLiteral("Cartella:"), QStringLiteral(" Folder "), {20 * px, 60 * px, 95 * px, 25 * px});
+    FolderBox = makeTextBox(this, {120 * px, 58 * px, 480 * px, 28 * px},
+                            QStringLiteral(" The folder where the topic's files are saved "));
+    FolderBox->setReadOnly(true);
+    ChooseFolder = makeMakerButton(this, QStringLiteral("Scegli…"), QStringLiteral(" Choose the folder "),
+                                   {610 * px, 56 * px, 130 * px, 32 * px});
+    OpenTopic = makeMakerButton(this, QStringLiteral("Apri un tema…"), QStringLiteral(" Open a topic to edit it "),
+                                {750 * px, 56 * px, 130 * px, 32 * px});
+    makeCaption(this, QStringLiteral("Nome:"), QStringLiteral(" Name "), {20 * px, 100 * px, 95 * px, 25 * px});
+    NameBox = makeTextBox(this, {120 * px, 98 * px, 250 * px, 28 * px},
+                          QStringLiteral(" The topic's name: its word file is this name with .txt "));
+    NewTopic = makeMakerButton(this, QStringLiteral("Nuovo tema"), QStringLiteral(" Start a new topic "),
+                               {750 * px, 96 * px, 130 * px, 32 * px});
+
+    WordList = new QListWidget(this);
+    WordList->setFont(makeFont(textFont));
+    WordList->setToolTip(QStringLiteral(" The topic's words "));
+    twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 395 * px});
+    CountLabel = makeCaption(this, QString(), QStringLiteral(" A topic has 9 to 101 words "),
+                             {20 * px, 550 * px, 280 * px, 25 * px});
+    AddWord = makeMakerButton(this, QStringLiteral("Aggiungi parola"), QStringLiteral(" Add a word "),
+                              {20 * px, 585 * px, 135 * px, 36 * px});
+    RemoveWord = makeMakerButton(this, QStringLiteral("Togli parola"), QStringLiteral(" Remove the word "),
+                                 {165 * px, 585 * px, 135 * px, 36 * px});
+
+    makeCaption(this, QStringLiteral("Parola:"), QStringLiteral(" Word "), {330 * px, 152 * px, 65 * px, 25 * px});
+    ArticleBox = new QComboBox(this);
+    ArticleBox->setFont(makeFont(textFont));
+    ArticleBox->setToolTip(
+        QStringLiteral(" The article: it tells whether the word is masculine or feminine, "
+                       "singular or plural "));
+    ArticleBox->addItem(QStringLiteral("—"));
+    ArticleBox->addItems(articles());
+    twips::setRect(ArticleBox, {400 * px, 148 * px, 70 * px, 28 * px});
+    NounBox =
+        makeTextBox(this, {480 * px, 148 * px, 300 * px, 28 * px}, QStringLiteral(" The word, without its article "));
+    ArticleHint = makeLabel(this, QString(), {400 * px, 180 * px, 480 * px, 25 * px}, {.points = 10});
+    setTextColour(ArticleHint, QColor(0xC0, 0x00, 0x00));
+
+    Picture = new CropView(this);
+    setBackColour(Picture, Qt::white);
+    Picture->setAutoFillBackground(true);
+    Picture->setToolTip(QStringLiteral(" Drag the picture to choose the part that shows "));
+    twips::setRect(Picture, {330 * px, 215 * px, 250 * px, 180 * px});
+    ChoosePicture = makeMakerButton(this, QStringLiteral("Scegli l'immagine…"),
+                                    QStringLiteral(" Choose a picture: JPEG, PNG, WebP, BMP, GIF or SVG "),
+                                    {600 * px, 215 * px, 200 * px, 36 * px});
+    PictureHint = makeLabel(this, QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."),
+                            {600 * px, 260 * px, 280 * px, 120 * px}, {.points = 10});
+    PictureHint->setToolTip(QStringLiteral(" Drag the picture to choose the part that shows "));
+    PictureHint->setWordWrap(true);
+    PictureHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    makeCaption(this, QStringLiteral("Voce:"), QStringLiteral(" Voice "), {330 * px, 410 * px, 65 * px, 25 * px});
+    RecordVoice = makeMakerButton(this, QStringLiteral("Registra"), QStringLiteral(" Record the word "),
+                                  {330 * px, 440 * px, 130 * px, 36 * px});
+    ImportVoice = makeMakerButton(this, QStringLiteral("Importa WAV…"), QStringLiteral(" Import a WAV file "),
+                                  {470 * px, 440 * px, 130 * px, 36 * px});
+    SynthesiseVoice =
+        makeMakerButton(this, QStringLiteral("Sintesi"), QStringLiteral(" Let the computer say the word "),
+                        {610 * px, 440 * px, 130 * px, 36 * px});
+    PlayVoice = makeMakerButton(this, QStringLiteral("Ascolta"), QStringLiteral(" Listen "),
+                                {330 * px, 485 * px, 130 * px, 36 * px});
+    RemoveVoice = makeMakerButton(this, QStringLiteral("Togli la voce"), QStringLiteral(" Remove the voice "),
+                                  {470 * px, 485 * px, 130 * px, 36 * px});
+    VoiceLabel = makeLabel(this, QString(), {610 * px, 485 * px, 270 * px, 36 * px}, {.points = 10});
+
+    SaveTopic = makeMakerButton(this, QStringLiteral("Salva"), QStringLiteral(" Save the topic "),
+                                {610 * px, 585 * px, 130 * px, 40 * px});
+    Quit = makeMakerButton(this, QStringLiteral("Esci"), QStringLiteral(" Quit "),
+                           {750 * px, 585 * px, 130 * px, 40 * px});
+
+    QString whyNot;
+    if (!services_.recorder.available(whyNot)) {
+        RecordVoice->setEnabled(false);
+        RecordVoice->setToolTip(QStringLiteral(" Record the word: not possible here. ") + whyNot + u' ');
+    }
+    if (!services_.synthesiser.available) {
+        SynthesiseVoice->setEnabled(false);
+        SynthesiseVoice->setToolTip(QStringLiteral(" Let the computer say the word: not possible here. ") +
+                                    services_.synthesiser.whyNot + u' ');
+    }
+
+    connect(ChooseFolder, &QPushButton::clicked, this, &TopicMaker::chooseFolder);
+    connect(OpenTopic, &QPushButton::clicked, this, &TopicMaker::openTopic);
+    connect(NewTopic, &QPushButton::clicked, this, &TopicMaker::newTopic);
+    connect(NameBox, &QLineEdit::textEdited, this, [this](const QString& name) {
+        draft_.name = name.trimmed();
+        dirty_ = true;
+    });
+    connect(WordList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!showing_)
+            selectWord(row);
+    });
+    connect(AddWord, &QPushButton::clicked, this, &TopicMaker::addWord);
+    connect(RemoveWord, &QPushButton::clicked, this, &TopicMaker::removeWord);
+    connect(NounBox, &QLineEdit::textEdited, this, &TopicMaker::nounEdited);
+    connect(NounBox, &QLineEdit::editingFinished, this, &TopicMaker::nounFinished);
+    connect(ArticleBox, &QComboBox::activated, this, &TopicMaker::articleChosen);
+    connect(ChoosePicture, &QPushButton::clicked, this, &TopicMaker::choosePicture);
+    connect(Picture, &CropView::dragged, this, &TopicMaker::moveCrop);
+    connect(RecordVoice, &QPushButton::clicked, this, &TopicMaker::recordClicked);
+    connect(ImportVoice, &QPushButton::clicked, this, &TopicMaker::importVoice);
+    connect(SynthesiseVoice, &QPushButton::clicked, this, &TopicMaker::synthesiseVoice);
+    connect(PlayVoice, &QPushButton::clicked, this, &TopicMaker::playVoice);
+    connect(RemoveVoice, &QPushButton::clicked, this, &TopicMaker::removeVoice);
+    connect(SaveTopic, &QPushButton::clicked, this, &TopicMaker::save);
+    connect(Quit, &QPushButton::clicked, this, &TopicMaker::quit);
+
+    draft_.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(draft_.folder).isDir())
+        draft_.folder = QDir::homePath();
+    showDraft();
+}
+
+DraftWord* TopicMaker::word()
+{
+    return current_ >= 0 && current_ < draft_.words.size() ? &draft_.words[current_] : nullptr;
+}
+
+void TopicMaker::report(const QString& message)
+{
+    app().beeper.beep();
+    tell(message);
+}
+
+void TopicMaker::tell(const QString& message)
+{
+    app().messages.show(this, message, title);
+}
+
+void TopicMaker::showDraft()
+{
+    showing_ = true;
+    FolderBox->setText(QDir::toNativeSeparators(draft_.folder));
+    NameBox->setText(draft_.name);
+    WordList->clear();
+    for (const DraftWord& word : draft_.words)
+        WordList->addItem(word.word());
+    for (int i = 0; i < WordList->count(); ++i)
+        refreshListItem(i);
+    if (current_ >= draft_.words.size())
+        current_ = int(draft_.words.size()) - 1;
+    if (current_ < 0 && !draft_.words.isEmpty())
+        current_ = 0;
+    WordList->setCurrentRow(current_);
+    showing_ = false;
+    const QImage none;
+    source_ = none;
+    if (DraftWord* w = word(); w && !w->picturePath.isEmpty()) {
+        QString error;
+        source_ = readSourcePicture(w->picturePath, error);
+    }
+    showWord();
+}
+
+void TopicMaker::refreshListItem(int index)
+{
+    QListWidgetItem* item = WordList->item(index);
+    const DraftWord& word = draft_.words[index];
+    const QString text = word.noun.trimmed().isEmpty() ? QStringLiteral("(nuova parola)") : word.word();
+    QStringList missing;
+    if (word.picturePath.isEmpty())
+        missing << QStringLiteral("immagine");
+    if (!word.voice)
+        missing << QStringLiteral("voce");
+    item->setText(
+        QStringLiteral("%1. %2").arg(index + 1).arg(text) +
+        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))));
+    item->setForeground(word.picturePath.isEmpty() ? QColor(0xC0, 0x00, 0x00) : QColor(Qt::black));
+}
+
+void TopicMaker::showWord()
+{
+    const qsizetype count = draft_.words.size();
+    CountLabel->setText(QStringLiteral("%1 parole (da %2 a %3)").arg(count).arg(minUserWords).arg(maxUserWords));
+    AddWord->setEnabled(count < maxUserWords);
+    DraftWord* w = word();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{RemoveWord, ArticleBox, NounBox, ChoosePicture, ImportVoice})
+        control->setEnabled(w != nullptr);
+    QString whyNot;
+    RecordVoice->setEnabled(w && services_.recorder.available(whyNot));
+    SynthesiseVoice->setEnabled(w && services_.synthesiser.available);
+    showing_ = true;
+    if (w) {
+        ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
+        NounBox->setText(w->noun);
+    } else {
+        ArticleBox->setCurrentIndex(0);
+        NounBox->clear();
+    }
+    showing_ = false;
+    if (w && !source_.isNull())
+        Picture->showPicture(source_, w->crop);
+    else
+        Picture->clearPicture();
+    showArticleHint();
+    showVoice();
+}
+
+void TopicMaker::showArticleHint()
+{
+    const DraftWord* w = word();
+    const QString likely = w ? likelyArticle(w->article, w->noun.trimmed()) : QString();
+    if (likely.isEmpty()) {
+        ArticleHint->clear();
+        ArticleHint->setToolTip(QString());
+        return;
+    }
+    ArticleHint->setText(QStringLiteral("Di solito: %1").arg(joinArticle(likely, w->noun.trimmed())));
+    ArticleHint->setToolTip(QStringLiteral(" Usually \"%1\" before these letters; keep yours if the word is an "
+                                           "exception ")
+                                .arg(likely));
+}
+
+void TopicMaker::showVoice()
+{
+    const DraftWord* w = word();
+    const bool voiced = w && w->voice;
+    PlayVoice->setEnabled(voiced);
+    RemoveVoice->setEnabled(voiced);
+    if (services_.recorder.recording()) {
+        VoiceLabel->setText(QStringLiteral("Registrazione…"));
+        VoiceLabel->setToolTip(QStringLiteral(" Recording "));
+    } else if (voiced) {
+        VoiceLabel->setText(QStringLiteral("Voce di %1 s").arg(w->voice->seconds(), 0, 'f', 1));
+        VoiceLabel->setToolTip(QStringLiteral(" The word has a voice "));
+    } else {
+        VoiceLabel->setText(w ? QStringLiteral("Nessuna voce") : QString());
+        VoiceLabel->setToolTip(QStringLiteral(" The word has no voice yet "));
+    }
+}
+
+void TopicMaker::selectWord(int index)
+{
+    if (services_.recorder.recording())
+        return;
+    current_ = index;
+    source_ = QImage();
+    if (DraftWord* w = word(); w && !w->picturePath.isEmpty()) {
+        QString error;
+        source_ = readSourcePicture(w->picturePath, error);
+        if (source_.isNull())
+            PictureHint->setText(error);
+    }
+    if (source_.isNull() && word() && word()->picturePath.isEmpty())
+        PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
+    showWord();
+}
+
+void TopicMaker::chooseFolder()
+{
+    const std::optional<QString> folder =
+        services_.folders.choose(this, QStringLiteral("Cartella del tema"), draft_.folder);
+    if (!folder)
+        return;
+    draft_.folder = *folder;
+    openedWordFile_.clear();
+    dirty_ = true;
+    FolderBox->setText(QDir::toNativeSeparators(draft_.folder));
+}
+
+bool TopicMaker::mayDiscardChanges()
+{
+    return !dirty_ ||
+           services_.questions.ask(this, QStringLiteral("Le modifiche non salvate andranno perse. Continuare?"), title);
+}
+
+void TopicMaker::newTopic()
+{
+    if (!mayDiscardChanges())
+        return;
+    const QString folder = draft_.folder;
+    draft_ = TopicDraft();
+    draft_.folder = folder;
+    articlePicked_.clear();
+    openedWordFile_.clear();
+    current_ = -1;
+    dirty_ = false;
+    showDraft();
+}
+
+void TopicMaker::openTopic()
+{
+    if (!mayDiscardChanges())
+        return;
+    const std::optional<QString> path =
+        app().files.open(this, QStringLiteral("Apri un tema"), topicFilter, draft_.folder);
+    if (!path)
+        return;
+    QString error;
+    std::optional<TopicDraft> opened = ::openTopic(*path, error);
+    if (!opened) {
+        report(error);
+        return;
+    }
+    draft_ = std::move(*opened);
+    articlePicked_ = QList<bool>(draft_.words.size(), true);
+    openedWordFile_ = QFileInfo(*path).absoluteFilePath();
+    current_ = 0;
+    dirty_ = false;
+    showDraft();
+    int pictures = 0;
+    for (const DraftWord& w : draft_.words)
+        pictures += !w.picturePath.isEmpty();
+    if (pictures < draft_.words.size())
+        tell(QStringLiteral("%1 parole su %2 non hanno un'immagine: scegline una per ciascuna prima di salvare.")
+                 .arg(draft_.words.size() - pictures)
+                 .arg(draft_.words.size()));
+}
+
+void TopicMaker::addWord()
+{
+    if (draft_.words.size() >= maxUserWords)
+        return;
+    draft_.words.append(DraftWord{});
+    articlePicked_.append(false);
+    current_ = int(draft_.words.size()) - 1;
+    dirty_ = true;
+    showDraft();
+    NounBox->setFocus();
+}
+
+void TopicMaker::removeWord()
+{
+    if (!word())
+        return;
+    draft_.words.removeAt(current_);
+    articlePicked_.removeAt(current_);
+    dirty_ = true;
+    showDraft();
+}
+
+void TopicMaker::nounEdited(const QString& text)
+{
+    DraftWord* w = word();
+    if (!w || showing_)
+        return;
+    w->noun = text;
+    if (!articlePicked_.value(current_))
+        w->article = text.trimmed().isEmpty() ? QString() : proposeArticle(text.trimmed());
+    dirty_ = true;
+    showing_ = true;
+    ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
+    showing_ = false;
+    refreshListItem(current_);
+    showArticleHint();
+}
+
+// A word typed with its article ("lo zio", "l'albero") gives the article to the list beside it.
+void TopicMaker::nounFinished()
+{
+    DraftWord* w = word();
+    if (!w || showing_)
+        return;
+    const ArticleAndNoun parts = splitArticle(w->noun);
+    if (parts.article.isEmpty() || parts.noun.isEmpty())
+        return;
+    w->article = parts.article;
+    w->noun = parts.noun;
+    articlePicked_[current_] = true;
+    dirty_ = true;
+    showing_ = true;
+    ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
+    NounBox->setText(w->noun);
+    showing_ = false;
+    refreshListItem(current_);
+    showArticleHint();
+}
+
+void TopicMaker::articleChosen(int index)
+{
+    DraftWord* w = word();
+    if (!w || showing_)
+        return;
+    w->article = index > 0 ? articles().value(index - 1) : QString();
+    articlePicked_[current_] = true;
+    dirty_ = true;
+    refreshListItem(current_);
+    showArticleHint();
+}
+
+void TopicMaker::choosePicture()
+{
+    DraftWord* w = word();
+    if (!w)
+        return;
+    const QString first = lastPictureFolder_.isEmpty() ? draft_.folder : lastPictureFolder_;
+    const std::optional<QString> path =
+        app().files.open(this, QStringLiteral("Scegli l'immagine"), pictureFilter, first);
+    if (!path)
+        return;
+    lastPictureFolder_ = QFileInfo(*path).absolutePath();
+    QString error;
+    const QImage image = readSourcePicture(*path, error);
+    if (image.isNull()) {
+        report(error);
+        return;
+    }
+    w->picturePath = *path;
+    w->crop = centredCrop;
+    source_ = image;
+    dirty_ = true;
+    PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
+    refreshListItem(current_);
+    showWord();
+}
+
+void TopicMaker::moveCrop(QPointF pixels)
+{
+    DraftWord* w = word();
+    if (!w || source_.isNull())
+        return;
+    w->crop = dragCrop(source_.size(), w->crop, pixels);
+    dirty_ = true;
+    Picture->showPicture(source_, w->crop);
+}
+
+void TopicMaker::setVoice(std::optional<Voice> voice)
+{
+    if (DraftWord* w = word()) {
+        w->voice = std::move(voice);
+        dirty_ = true;
+        refreshListItem(current_);
+    }
+    showVoice();
+}
+
+void TopicMaker::recordClicked()
+{
+    if (!word())
+        return;
+    if (!services_.recorder.recording()) {
+        QString error;
+        if (!services_.recorder.start(error)) {
+            report(error);
+            return;
+        }
+        RecordVoice->setText(QStringLiteral("Ferma"));
+        RecordVoice->setToolTip(QStringLiteral(" Stop recording "));
+        setRecording(true);
+        showVoice();
+        return;
+    }
+    const int recordedWord = current_;
+    RecordVoice->setEnabled(false);
+    services_.recorder.stop([this, recordedWord](std::optional<Voice> voice, const QString& error) {
+        RecordVoice->setText(QStringLiteral("Registra"));
+        RecordVoice->setToolTip(QStringLiteral(" Record the word "));
+        RecordVoice->setEnabled(true);
+        setRecording(false);
+        if (!voice) {
+            showVoice();
+            report(error);
+            return;
+        }
+        if (recordedWord == current_)
+            setVoice(std::move(voice));
+    });
+}
+
+// While the microphone records, only its button works: the recording belongs to the word that
+// was shown when it started.
+void TopicMaker::setRecording(bool recording)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, ArticleBox, NounBox,
+             ChoosePicture, ImportVoice, SynthesiseVoice, PlayVoice, RemoveVoice, SaveTopic, Quit})
+        control->setEnabled(!recording);
+    if (!recording)
+        showWord();  // what the current word allows
+}
+
+void TopicMaker::importVoice()
+{
+    if (!word())
+        return;
+    const std::optional<QString> path =
+        app().files.open(this, QStringLiteral("Importa la voce"), wavFilter, draft_.folder);
+    if (!path)
+        return;
+    QString error;
+    std::optional<Voice> voice = importWav(*path, error);
+    if (!voice) {
+        report(error);
+        return;
+    }
+    setVoice(std::move(voice));
+}
+
+void TopicMaker::synthesiseVoice()
+{
+    DraftWord* w = word();
+    if (!w)
+        return;
+    if (w->noun.trimmed().isEmpty()) {
+        report(QStringLiteral("Scrivi prima la parola."));
+        return;
+    }
+    setPointer(Pointer::Hourglass);
+    QString error;
+    std::optional<Voice> voice = synthesise(services_.synthesiser, w->word(), error);
+    setPointer(Pointer::Normal);
+    if (!voice) {
+        report(error);
+        return;
+    }
+    setVoice(std::move(voice));
+    playVoice();
+}
+
+void TopicMaker::playVoice()
+{
+    const DraftWord* w = word();
+    if (!w || !w->voice || !listening_.isValid())
+        return;
+    // A fresh name each time: the sound output keeps what it played by name.
+    const QString path = listening_.filePath(QStringLiteral("voice%1.wav").arg(++listened_));
+    QString error;
+    if (saveVoice(*w->voice, path, error))
+        app().sound.playSoundFile(path);
+}
+
+void TopicMaker::removeVoice()
+{
+    setVoice(std::nullopt);
+}
+
+void TopicMaker::save()
+{
+    draft_.name = NameBox->text().trimmed();
+    if (const QString problem = draftProblem(draft_); !problem.isEmpty()) {
+        report(problem);
+        return;
+    }
+    const QString wordFile = QDir(draft_.folder).absoluteFilePath(draft_.name + QStringLiteral(".txt"));
+    if (topicExists(draft_.folder, draft_.name) && wordFile != openedWordFile_ &&
+        !services_.questions.ask(
+            this, QStringLiteral("Nella cartella c'è già un tema \"%1\". Sostituirlo con questo?").arg(draft_.name),
+            title))
+        return;
+    setPointer(Pointer::Hourglass);
+    const SaveResult result = saveTopic(draft_);
+    setPointer(Pointer::Normal);
+    if (!result.saved) {
+        report(result.message);
+        return;
+    }
+    openedWordFile_ = wordFile;
+    dirty_ = false;
+
+    // The saved topic as the games will load it.
+    app().state.wordFilePath = wordFile;
+    loadUserFile(app(), this);
+    if (app().state.words[0].isEmpty())
+        return;  // the loader has said what is wrong
+    int voices = 0;
+    for (const DraftWord& w : draft_.words)
+        voices += w.voice.has_value();
+    tell(QStringLiteral("Il tema \"%1\" è salvato in %2: %3 parole, %3 immagini, %4 voci. I giochi lo caricano: "
+                        "sceglilo con \"Altri\" nell'elenco dei temi.")
+             .arg(draft_.name, QDir::toNativeSeparators(draft_.folder))
+             .arg(draft_.words.size())
+             .arg(voices));
+}
+
+void TopicMaker::quit()
+{
+    if (!mayDiscardChanges())
+        return;
+    app().endProgram();
+}
+
+void TopicMaker::unload()
+{
+    quit();
+}

@@ -1,0 +1,498 @@
+#include "maker_fixtures.h"
+#include "test_case.h"
+#include "test_platform.h"
+
+#include "game_fixtures.h"
+
+#include "games/frame/topic_game_frame.h"
+#include "maker/topic_files.h"
+#include "maker/topic_maker.h"
+#include "shell/sound.h"
+#include "vocabulary/get_words.h"
+#include "vocabulary/topic_loader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+
+namespace {
+
+class ScriptedFolders : public FolderDialog {
+public:
+    std::optional<QString> choose(QWidget*, const QString&, const QString&) override
+    {
+        if (answers.empty())
+            return std::nullopt;  // the teacher cancels
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QString> answers;
+};
+
+// Types as a keyboard would, accented letters included (as a keyboard layout sends them).
+void type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+class ScriptedQuestions : public Questions {
+public:
+    bool ask(QWidget*, const QString& text, const QString&) override
+    {
+        asked << text;
+        return answer;
+    }
+    QStringList asked;
+    bool answer = true;
+};
+
+// A microphone that hands over a prepared recording, or none at all.
+class FakeRecorder : public VoiceRecorder {
+public:
+    bool available(QString& whyNot) override
+    {
+        whyNot = QStringLiteral("No microphone was found.");
+        return microphone;
+    }
+    bool recording() const override { return recording_; }
+    bool start(QString&) override { return recording_ = true; }
+    void stop(std::function<void(std::optional<Voice>, const QString&)> done) override
+    {
+        recording_ = false;
+        done(shortVoice(777), QString());
+    }
+    bool microphone = false;
+
+private:
+    bool recording_ = false;
+};
+
+// The maker on a test program, as a teacher finds it.
+struct Maker {
+    TestApp t;
+    ScriptedFolders folders;
+    ScriptedQuestions questions;
+    FakeRecorder recorder;
+    MakerServices services{folders, questions, recorder, Synthesiser{}};
+    std::unique_ptr<TopicMaker> window;
+
+    explicit Maker(bool microphone = false, std::optional<Synthesiser> synthesiser = std::nullopt)
+    {
+        recorder.microphone = microphone;
+        services.synthesiser.whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
+        if (synthesiser)
+            services.synthesiser = *synthesiser;
+        window = std::make_unique<TopicMaker>(t.app, services);
+        window->show();
+    }
+
+    // What a teacher does for one word: add it, type it, choose its picture, import its voice.
+    void addWord(const QString& noun, const QString& picture, const QString& wav = {})
+    {
+        window->AddWord->click();
+        type(window->NounBox, noun);
+        t.files.answers.push_back(picture);
+        window->ChoosePicture->click();
+        if (!wav.isEmpty()) {
+            t.files.answers.push_back(wav);
+            window->ImportVoice->click();
+        }
+    }
+};
+
+const QStringList madeNouns{"gatto", "zio", "albero", "casa", "cani", "gnomi", "sedie", "città", "uva", "caffè"};
+const QStringList madeWords{"il gatto",  "lo zio",   "l'albero", "la casa", "i cani",
+                            "gli gnomi", "le sedie", "la città", "l'uva",   "il caffè"};
+
+QString shownText(const QListWidget* list, int row)
+{
+    return list->item(row)->text();
+}
+
+}  // namespace
+
+class TestTopicMaker : public TestCase {
+    Q_OBJECT
+
+private slots:
+    void topicMadeOnScreenPlaysInGames();
+    void madeTopicChosenInEveryTopicGame_data();
+    void madeTopicChosenInEveryTopicGame();
+    void articleProposedAndMismatchMarked();
+    void badPictureReportedAndWordKept();
+    void pictureDraggedToChooseItsPart();
+    void existingTopicReplacedOnlyWhenAllowed();
+    void openedTopicEditedAndSaved();
+    void unfinishedTopicNotSaved();
+    void wordsStopAt101();
+    void voiceHeardBeforeSaving();
+    void recordingAndSynthesisWithoutTools();
+    void recordingFromMicrophone();
+    void synthesiserThatFailsReported();
+    void synthesisedVoiceHeard();
+
+private:
+    QString makeTenWords(Maker& m);
+    QTemporaryDir sources_;
+    QString picture(int index)
+    {
+        return writeSourcePicture(sources_.filePath(QStringLiteral("p%1.png").arg(index)), wordColour(index));
+    }
+    QString wav()
+    {
+        const QString path = sources_.filePath(QStringLiteral("voice.wav"));
+        writeWav(path, 200);
+        return path;
+    }
+};
+
+// Ten words as a new teacher makes them: folder, name, each word typed with its picture and
+// voice, and the last word's article picked from the list.
+QString TestTopicMaker::makeTenWords(Maker& m)
+{
+    const QString folder = m.t.path(QStringLiteral("temi"));
+    QDir().mkpath(folder);
+    m.folders.answers.push_back(folder);
+    m.window->ChooseFolder->click();
+    type(m.window->NameBox, QStringLiteral("casa"));
+    for (int i = 0; i < madeNouns.size(); ++i)
+        m.addWord(madeNouns[i], picture(i), wav());
+    m.window->WordList->setCurrentRow(9);
+    m.window->ArticleBox->setCurrentIndex(1);  // "il"
+    emit m.window->ArticleBox->activated(1);
+    return folder;
+}
+
+void TestTopicMaker::topicMadeOnScreenPlaysInGames()
+{
+    Maker m;
+    const QString folder = makeTenWords(m);
+    QCOMPARE(m.window->draft().words[4].word(), QStringLiteral("i cani"));
+    QCOMPARE(m.window->CountLabel->text(), QStringLiteral("10 parole (da 9 a 101)"));
+
+    m.window->SaveTopic->click();
+    QCOMPARE(m.t.beeper.beeps, 0);
+    QCOMPARE(m.t.messages.shown.size(), 1u);
+    QVERIFY2(m.t.messages.shown[0].text.startsWith(
+                 QStringLiteral("Il tema \"casa\" è salvato in %1: 10 parole, 10 immagini, 10 voci.")
+                     .arg(QDir::toNativeSeparators(folder))),
+             qPrintable(m.t.messages.shown[0].text));
+    QVERIFY(!m.window->unsavedChanges());
+
+    // A game's chooser loads it as any user topic.
+    TestApp game;
+    game.state().wordFilePath = QDir(folder).filePath(QStringLiteral("casa.txt"));
+    loadUserFile(game.app);
+    QVERIFY(game.messages.shown.empty());
+    for (int k = 0; k < 9; ++k) {
+        const int n = game.state().pictureNumber[k];
+        QCOMPARE(game.state().words[k], madeWords[n]);
+        const QImage shown(userPicturePath(game.state(), n));
+        QCOMPARE(shown.size(), topicPictureSize);
+        QVERIFY(qAbs(shown.pixelColor(125, 90).hue() - wordColour(n).hue()) < 8);
+        QVERIFY(isPlayableWav(userSoundPath(game.state(), n)));
+    }
+}
+
+void TestTopicMaker::madeTopicChosenInEveryTopicGame_data()
+{
+    QTest::addColumn<int>("game");
+    for (const GameInfo& game : gameCatalogue())
+        if (game.topicGame)
+            QTest::newRow(game.title) << game.number;
+}
+
+void TestTopicMaker::madeTopicChosenInEveryTopicGame()
+{
+    QFETCH(int, game);
+    Maker m;
+    const QString wordFile = QDir(makeTenWords(m)).filePath(QStringLiteral("casa.txt"));
+    m.window->SaveTopic->click();
+
+    // The game asks for a topic; the player takes "Altri" and opens the maker's file.
+    GameTestApp g;
+    g.start();
+    setTwoPlayers(g.state());
+    g.files.answers.push_back(wordFile);
+    g.modal.then([&] {
+        GetWords& chooser = g.app.form<GetWords>();
+        QTest::mouseClick(chooser.FileTitle[otherFileIndex], Qt::LeftButton);
+        chooser.Command1->click();
+    });
+    openGameFromMenu(g, game);
+    QVERIFY(g.messages.shown.empty());
+    QVERIFY(g.state().userFileLoaded);
+    auto& screen = static_cast<TopicGameFrame&>(g.app.gameScreen(game)->form());
+    QVERIFY(screen.isVisible());
+    QVERIFY(screen.Command1->isVisible());  // "Incomincia": ready to play
+
+    // "Guarda le parole" shows the first drawn word with its picture and voice.
+    screen.Command6->click();
+    const int n = g.state().pictureNumber[0];
+    QCOMPARE(screen.reviewWord()->text(), madeWords[n]);
+    QVERIFY(!screen.reviewPicture()->pixmap().isNull());
+    QCOMPARE(g.sound.played.back(), wordFile.chopped(4) + QString::number(n) + QStringLiteral(".wav"));
+}
+
+void TestTopicMaker::articleProposedAndMismatchMarked()
+{
+    Maker m;
+    m.window->AddWord->click();
+    type(m.window->NounBox, QStringLiteral("zio"));
+    QCOMPARE(m.window->ArticleBox->currentText(), QStringLiteral("lo"));
+    QCOMPARE(m.window->ArticleHint->text(), QString());
+    QVERIFY(shownText(m.window->WordList, 0).startsWith(QStringLiteral("1. lo zio")));
+
+    // The teacher insists on "il": marked, not refused.
+    m.window->ArticleBox->setCurrentIndex(1);
+    emit m.window->ArticleBox->activated(1);
+    QCOMPARE(m.window->draft().words[0].word(), QStringLiteral("il zio"));
+    QCOMPARE(m.window->ArticleHint->text(), QStringLiteral("Di solito: lo zio"));
+    QVERIFY(m.window->ArticleHint->toolTip().contains(QStringLiteral("Usually \"lo\"")));
+
+    // Once picked, the article stays while the word is typed on.
+    type(m.window->NounBox, QStringLiteral("ne"));
+    QCOMPARE(m.window->draft().words[0].word(), QStringLiteral("il zione"));
+
+    // A word typed with its article: the article goes to its list when the typing ends.
+    m.window->AddWord->click();
+    type(m.window->NounBox, QStringLiteral("l'albero"));
+    QTest::keyClick(m.window->NounBox, Qt::Key_Return);
+    QCOMPARE(m.window->ArticleBox->currentText(), QStringLiteral("l'"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("albero"));
+    QCOMPARE(m.window->draft().words[1].word(), QStringLiteral("l'albero"));
+}
+
+void TestTopicMaker::badPictureReportedAndWordKept()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    const QString bad = sources_.filePath(QStringLiteral("note.png"));
+    writeFile(bad, "not a picture at all");
+    m.t.files.answers.push_back(bad);
+    m.window->ChoosePicture->click();
+    QCOMPARE(m.t.beeper.beeps, 1);
+    QCOMPARE(
+        m.t.messages.shown.back().text,
+        QStringLiteral("note.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
+    QCOMPARE(m.window->draft().words[0].picturePath, picture(0));
+}
+
+void TestTopicMaker::pictureDraggedToChooseItsPart()
+{
+    // Red on the left of a wide photo: the frame starts centred, on blue.
+    QImage photo(1000, 180, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 250; ++x)
+            photo.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = sources_.filePath(QStringLiteral("wide.png"));
+    QVERIFY(photo.save(path));
+    Maker m;
+    m.addWord(QStringLiteral("mela"), path);
+    QCOMPARE(m.window->Picture->pixmap().toImage().pixelColor(10, 90), QColor(Qt::blue));
+
+    // Dragged to the right, far enough: the picture follows, its left end comes into view.
+    QTest::mousePress(m.window->Picture, Qt::LeftButton, {}, QPoint(20, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(120, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(240, 90));
+    QTest::mouseMove(m.window->Picture, QPoint(245, 95));
+    QTest::mouseRelease(m.window->Picture, Qt::LeftButton, {}, QPoint(245, 95));
+    QCOMPARE(m.window->draft().words[0].crop, QPointF(0.2, 0.5));
+    const QImage shown = m.window->Picture->pixmap().toImage();
+    QCOMPARE(shown.size(), topicPictureSize);
+    QCOMPARE(shown.pixelColor(10, 90), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(240, 90), QColor(Qt::blue));
+}
+
+void TestTopicMaker::existingTopicReplacedOnlyWhenAllowed()
+{
+    QTemporaryDir folder;
+    QVERIFY(saveTopic(makeDraft(folder.path(), QStringLiteral("tema"), tenWords(), sources_.filePath("old"))).saved);
+
+    Maker m;
+    m.folders.answers.push_back(folder.path());
+    m.window->ChooseFolder->click();
+    type(m.window->NameBox, QStringLiteral("tema"));
+    for (int i = 0; i < 9; ++i)
+        m.addWord(QStringLiteral("parola"), picture(i));
+    m.questions.answer = false;
+    m.window->SaveTopic->click();
+    QCOMPARE(m.questions.asked,
+             QStringList{QStringLiteral("Nella cartella c'è già un tema \"tema\". Sostituirlo con questo?")});
+    QString error;
+    QCOMPARE(openTopic(folder.filePath(QStringLiteral("tema.txt")), error)->words.size(), 10);
+    QVERIFY(m.window->unsavedChanges());
+
+    m.questions.answer = true;
+    m.window->SaveTopic->click();
+    QCOMPARE(openTopic(folder.filePath(QStringLiteral("tema.txt")), error)->words.size(), 9);
+}
+
+void TestTopicMaker::openedTopicEditedAndSaved()
+{
+    QTemporaryDir folder;
+    QVERIFY(saveTopic(makeDraft(folder.path(), QStringLiteral("tema"), tenWords(), sources_.filePath("old"))).saved);
+    Maker m;
+    m.t.files.answers.push_back(folder.filePath(QStringLiteral("tema.txt")));
+    m.window->OpenTopic->click();
+    QCOMPARE(m.window->NameBox->text(), QStringLiteral("tema"));
+    QCOMPARE(m.window->WordList->count(), 10);
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("gatto"));
+    QCOMPARE(m.window->ArticleBox->currentText(), QStringLiteral("il"));
+    QVERIFY(m.window->PlayVoice->isEnabled());
+
+    m.window->WordList->setCurrentRow(3);
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("casa"));
+    m.window->RemoveWord->click();
+    QCOMPARE(m.window->WordList->count(), 9);
+    m.window->SaveTopic->click();
+    QVERIFY(m.questions.asked.isEmpty());  // its own topic: replaced without asking
+    QString error;
+    const std::optional<TopicDraft> saved = openTopic(folder.filePath(QStringLiteral("tema.txt")), error);
+    QCOMPARE(saved->words.size(), 9);
+    QCOMPARE(saved->words[3].word(), QStringLiteral("i cani"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("tema9.jpg"))));
+}
+
+void TestTopicMaker::unfinishedTopicNotSaved()
+{
+    Maker m;
+    QTemporaryDir folder;
+    m.folders.answers.push_back(folder.path());
+    m.window->ChooseFolder->click();
+    m.window->SaveTopic->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Il tema non ha ancora un nome."));
+    type(m.window->NameBox, QStringLiteral("tema"));
+    for (int i = 0; i < 8; ++i)
+        m.addWord(QStringLiteral("parola"), picture(i));
+    m.window->SaveTopic->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Il tema ha 8 parole: ne servono da 9 a 101."));
+    m.window->AddWord->click();
+    type(m.window->NounBox, QStringLiteral("cane"));
+    m.window->SaveTopic->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("La parola 9 (\"le cane\") non ha ancora un'immagine."));
+    QCOMPARE(m.t.beeper.beeps, 3);
+    QVERIFY(filesIn(folder.path()).isEmpty());
+
+    // Leaving with unsaved work asks first.
+    m.questions.answer = false;
+    m.window->Quit->click();
+    QCOMPARE(m.t.exit.exits, 0);
+    m.questions.answer = true;
+    m.window->Quit->click();
+    QCOMPARE(m.t.exit.exits, 1);
+}
+
+void TestTopicMaker::wordsStopAt101()
+{
+    Maker m;
+    for (int i = 0; i < 101; ++i)
+        m.window->AddWord->click();
+    QCOMPARE(m.window->WordList->count(), 101);
+    QVERIFY(!m.window->AddWord->isEnabled());
+    m.window->RemoveWord->click();
+    QVERIFY(m.window->AddWord->isEnabled());
+}
+
+void TestTopicMaker::voiceHeardBeforeSaving()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    QVERIFY(!m.window->PlayVoice->isEnabled());
+    m.t.files.answers.push_back(wav());
+    m.window->ImportVoice->click();
+    QVERIFY(m.window->PlayVoice->isEnabled());
+    m.window->PlayVoice->click();
+    QCOMPARE(m.t.sound.played.size(), 1);
+    QVERIFY(isPlayableWav(m.t.sound.played[0]));
+
+    // A file that is no WAV leaves the voice as it was.
+    const QString bad = sources_.filePath(QStringLiteral("bad.wav"));
+    writeFile(bad, "RIFF....WAVEjunk");
+    m.t.files.answers.push_back(bad);
+    m.window->ImportVoice->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("bad.wav non è un WAV utilizzabile: non contiene suoni."));
+    QVERIFY(m.window->draft().words[0].voice);
+
+    m.window->RemoveVoice->click();
+    QVERIFY(!m.window->draft().words[0].voice);
+    QVERIFY(!m.window->PlayVoice->isEnabled());
+}
+
+void TestTopicMaker::recordingAndSynthesisWithoutTools()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    QVERIFY(!m.window->RecordVoice->isEnabled());
+    QVERIFY(m.window->RecordVoice->toolTip().contains(QStringLiteral("No microphone was found.")));
+    QVERIFY(!m.window->SynthesiseVoice->isEnabled());
+    QVERIFY(m.window->SynthesiseVoice->toolTip().contains(QStringLiteral("festival is not installed")));
+}
+
+void TestTopicMaker::recordingFromMicrophone()
+{
+    Maker m(true);
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    QVERIFY(m.window->RecordVoice->isEnabled());
+    m.window->RecordVoice->click();
+    QCOMPARE(m.window->RecordVoice->text(), QStringLiteral("Ferma"));
+    QVERIFY(!m.window->WordList->isEnabled());
+    QVERIFY(!m.window->RemoveWord->isEnabled());
+    QVERIFY(!m.window->SaveTopic->isEnabled());
+    m.window->RecordVoice->click();
+    QCOMPARE(m.window->RecordVoice->text(), QStringLiteral("Registra"));
+    QVERIFY(m.window->WordList->isEnabled());
+    QVERIFY(m.window->RemoveWord->isEnabled());
+    QVERIFY(m.window->SaveTopic->isEnabled());
+    QVERIFY(m.window->PlayVoice->isEnabled());
+    QCOMPARE(m.window->draft().words[0].voice->samples.size(), 777);
+}
+
+void TestTopicMaker::synthesiserThatFailsReported()
+{
+    Synthesiser broken;
+    broken.available = true;
+    broken.tools.festival = sources_.filePath(QStringLiteral("no-such-festival"));
+    Maker m(false, broken);
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    QVERIFY(m.window->SynthesiseVoice->isEnabled());
+    m.window->SynthesiseVoice->click();
+    QCOMPARE(m.t.beeper.beeps, 1);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("La sintesi della voce non è riuscita: cannot start %1").arg(broken.tools.festival));
+    QVERIFY(!m.window->draft().words[0].voice);
+}
+
+void TestTopicMaker::synthesisedVoiceHeard()
+{
+    const Synthesiser festival = findSynthesiser();
+    if (!festival.available)
+        QSKIP(qPrintable(festival.whyNot));
+    Maker m(false, festival);
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.window->SynthesiseVoice->click();
+    QVERIFY(m.t.messages.shown.empty());
+    QVERIFY(m.window->draft().words[0].voice);
+    QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
+    QVERIFY(isPlayableWav(m.t.sound.played[0]));
+}
+
+QTEST_MAIN(TestTopicMaker)
+#include "tst_topic_maker.moc"

@@ -269,7 +269,11 @@ void TopicMaker::refreshListItem(int index)
 void TopicMaker::showWord()
 {
     const qsizetype count = draft_.words.size();
-    CountLabel->setText(QStringLiteral("%1 parole (da %2 a %3)").arg(count).arg(minUserWords).arg(maxUserWords));
+    CountLabel->setText(QStringLiteral("%1 %2 (da %3 a %4)")
+                            .arg(count)
+                            .arg(count == 1 ? QStringLiteral("parola") : QStringLiteral("parole"))
+                            .arg(minUserWords)
+                            .arg(maxUserWords));
     AddWord->setEnabled(count < maxUserWords);
     DraftWord* w = word();
     for (QWidget* control :

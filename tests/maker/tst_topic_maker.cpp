@@ -380,7 +380,9 @@ void TestTopicMaker::unfinishedTopicNotSaved()
     m.window->SaveTopic->click();
     QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Il tema non ha ancora un nome."));
     type(m.window->NameBox, QStringLiteral("tema"));
-    for (int i = 0; i < 8; ++i)
+    m.addWord(QStringLiteral("parola"), picture(0));
+    QCOMPARE(m.window->CountLabel->text(), QStringLiteral("1 parola (da 9 a 101)"));
+    for (int i = 1; i < 8; ++i)
         m.addWord(QStringLiteral("parola"), picture(i));
     m.window->SaveTopic->click();
     QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Il tema ha 8 parole: ne servono da 9 a 101."));

@@ -25,13 +25,13 @@ void writeFruitTopic(TestApp& t)
     writeEffectSounds(t.state().soundsFolder);
 }
 
-void writeTwoFruitTopics(TestApp& t)
+void writeTwoFruitTopics(TestApp& t, const QStringList& words)
 {
     writeFruitTopic(t);
     QByteArray list;
     for (int topic : {1, 2}) {
         QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
-        for (const QString& w : fruitWords)
+        for (const QString& w : words)
             record += ',' + w.toLatin1();
         list += record + "\r\n";
     }

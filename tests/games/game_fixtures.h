@@ -14,7 +14,7 @@ extern const QStringList fruitWords;
 void writeFruitTopic(TestApp& t);
 // Topics 1 and 2 of the chooser, both with the fruit words and pictures: the one-player
 // games, which never draw the same topic twice in a row, can go from one to the other.
-void writeTwoFruitTopics(TestApp& t);
+void writeTwoFruitTopics(TestApp& t, const QStringList& words = fruitWords);
 // The topic as loaded, without going through the chooser.
 void loadFruitTopic(TestApp& t);
 

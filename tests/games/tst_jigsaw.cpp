@@ -21,15 +21,7 @@ const QStringList jigsawWords = {"il gatto", "l'acqua", "i cani",  QString::from
 
 void writeJigsawTopics(TestApp& t)
 {
-    writeFruitTopic(t);
-    QByteArray list;
-    for (int topic : {1, 2}) {
-        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
-        for (const QString& w : jigsawWords)
-            record += ',' + w.toLatin1();
-        list += record + "\r\n";
-    }
-    writeFile(t.path("words_i.txt"), list);
+    writeTwoFruitTopics(t, jigsawWords);
 }
 
 struct JigsawGame {

@@ -56,7 +56,7 @@ void coverAnimation(benchmark::State& state)
     std::vector<double> duration, worst, bareDuration, bareWorst;
     size_t tickCount = 0;
     for (auto _ : state) {
-        QtServices services;
+        QtServices services{QStringList{programFolder()}};
         App app(realPlatform(services));
         registerGames(app);
         startProgram(app, programFolder());

@@ -83,7 +83,7 @@ void postKey(QWidget* window, char letter)
 
 // The program up to an idle Fastfinger screen with two players and a topic.
 struct FastfingerOnScreen {
-    QtServices services;
+    QtServices services{QStringList{programFolder()}};
     NotedDraws draws;
     App app{realPlatform(services, &draws)};
     Snap* snap = nullptr;

@@ -16,7 +16,7 @@
 namespace {
 
 struct Loader {
-    QtServices services;
+    QtServices services{QStringList{programFolder()}};
     App app{realPlatform(services)};
     Loader() { app.state.setFolders(programFolder()); }
 };

@@ -4,21 +4,26 @@
 #include "games/games.h"
 #include "shell/app.h"
 #include "shell/startup.h"
+#include "toolkit/pictures.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString folder = QStringLiteral(RZ_APP_DIR);
+    auto menuPictures = std::make_unique<PicturesAhead>(menuPicturePaths(folder));
     prepareApplication(folder);
 
-    QtServices services;
+    QtServices services({folder});  // the sound module is built beside the program
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
                      services.files, services.urls, services.modal, services.exit});
     registerGames(app);
     FirstPaintReport report;
     startProgram(app, folder);
+    menuPictures.reset();
     return application.exec();
 }

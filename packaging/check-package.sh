@@ -27,7 +27,7 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 missing=0
-for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
+for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/lib/rerozivevo/rerozivevo-sound.so usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
          usr/share/rerozivevo/Sounds/Music.wav usr/share/rerozivevo/README.md usr/share/rerozivevo/CREDITS.md \
          usr/share/icons/hicolor/scalable/apps/rerozivevo.svg usr/share/icons/hicolor/512x512/apps/rerozivevo.png \
          usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright; do
@@ -42,7 +42,8 @@ metainfo=("$root"/usr/share/metainfo/*rerozivevo*.metainfo.xml)
 desktop-file-validate "${desktop[@]}"
 appstreamcli validate --no-net --pedantic "${metainfo[0]}" >/dev/null || appstreamcli validate --no-net --pedantic "${metainfo[0]}"
 
-# The unpacked program, as the menu starts it, with no display and no sound.
+# The unpacked program, as the menu starts it, with no display and no sound; it also says
+# whether it found its sound module.
 report=$(QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none timeout 60 "$root/usr/bin/rerozivevo" --check-start)
 echo "$report"
 expected="data in $root/usr/share/rerozivevo/"

@@ -2,6 +2,7 @@
 #include "shell/app.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
+#include "toolkit/pictures.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -18,8 +20,9 @@ struct Options {
     QCommandLineParser cli;
     // For checking an installed copy where no one can look at the screen, e.g. offscreen.
     QCommandLineOption checkStart{QStringLiteral("check-start"),
-                                  QStringLiteral("Start up to the menu, say whether the data was found, "
-                                                 "and quit (exit status 0 when it was).")};
+                                  QStringLiteral("Start up to the menu, say whether the data and the sound "
+                                                 "module were found, and quit (exit status 0 when they "
+                                                 "were).")};
     Options()
     {
         cli.setApplicationDescription(QStringLiteral("Seven vocabulary games for learners of Italian."));
@@ -54,6 +57,8 @@ int main(int argc, char* argv[])
     options.cli.process(application);
 
     const QString folder = findDataFolder(QApplication::applicationDirPath());
+    // Decoded on a second core while the program gets ready; gone once the menu has them.
+    auto menuPictures = std::make_unique<PicturesAhead>(menuPicturePaths(folder));
     prepareApplication(folder);
 
     QtServices services;
@@ -61,10 +66,15 @@ int main(int argc, char* argv[])
                      services.files, services.urls, services.modal, services.exit});
     registerGames(app);
     startProgram(app, folder);
+    menuPictures.reset();
     if (options.cli.isSet(options.checkStart)) {
-        QTimer::singleShot(0, &application, [&app] {
+        QTimer::singleShot(0, &application, [&app, &services] {
             QString report;
-            const bool ready = menuReadyWithData(app, report);
+            bool ready = menuReadyWithData(app, report);
+            if (!services.sound.loadModule()) {
+                ready = false;
+                report += QStringLiteral("; no sound module");
+            }
             std::fprintf(ready ? stdout : stderr, "rerozivevo: %s\n", qPrintable(report));
             QApplication::exit(ready ? 0 : 1);
         });

@@ -15,6 +15,12 @@ const QColor coverColour(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
+QStringList MenuForm::pictureFiles()
+{
+    return {QStringLiteral("menu.jpg"), QStringLiteral("cover0.jpg"), QStringLiteral("cover1.jpg"),
+            QStringLiteral("cover2.jpg"), QStringLiteral("cover3.jpg")};
+}
+
 MenuForm::MenuForm(App& app)
     : AppForm(app, Kind::Screen, QStringLiteral("Rerozivevo"), screen::widthTw, screen::heightTw, Qt::white),
       Timer1(app.clock, 500, [this] { timer1Tick(); }),
@@ -23,7 +29,8 @@ MenuForm::MenuForm(App& app)
 {
     Background = makePanel(this, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw}, Qt::white);
     menuPicture = makeLabel(Background, {}, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw});
-    loadPicture(menuPicture, app.state.picturesFolder + QStringLiteral("menu.jpg"));
+    const QStringList pictures = pictureFiles();
+    loadPicture(menuPicture, app.state.picturesFolder + pictures[0]);
     namePicture(menuPicture, QStringLiteral("Rerozivevo"));
 
     for (const GameInfo& game : gameCatalogue()) {
@@ -47,7 +54,7 @@ MenuForm::MenuForm(App& app)
         Quarter.slot(i) = quarter;
         const int pictureWidth = i == 2 ? 6975 : 6960;
         QLabel* picture = makeLabel(quarter, {}, {0, 0, pictureWidth, 5145});
-        loadPicture(picture, app.state.picturesFolder + QStringLiteral("cover%1.jpg").arg(i));
+        loadPicture(picture, app.state.picturesFolder + pictures[1 + i]);
         Picture1.slot(i) = picture;
     }
     screen::recentreBackground(*this, *Background);

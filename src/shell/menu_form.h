@@ -14,6 +14,10 @@ class MenuForm : public AppForm {
 public:
     explicit MenuForm(App& app);
 
+    // The pictures the menu reads when it is built, in the order it reads them, by file name in
+    // the pictures folder: the background, then the cover's four quarters.
+    static QStringList pictureFiles();
+
     QWidget* Background;
     QLabel* menuPicture;
     ControlArray<QPushButton> SelectGame;

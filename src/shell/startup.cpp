@@ -4,6 +4,7 @@
 #include "menu_form.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,13 +17,22 @@
 void prepareApplication(const QString& programFolder)
 {
     QApplication::setApplicationName(QStringLiteral("Rerozivevo"));
-    // A word file's picture may be anything; keep a hostile one from taking all memory.
-    QImageReader::setAllocationLimit(256);
+    allowPictureMemory();
     installFontSubstitutes();
     // Read as the PNG it is: a reader left to guess would load every image plug-in first.
     QImageReader icon(programFolder + QStringLiteral("/Pictures/icon.png"), "png");
     icon.setAutoDetectImageFormat(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+}
+
+QStringList menuPicturePaths(const QString& programFolder)
+{
+    AppState folders;
+    folders.setFolders(programFolder);
+    QStringList paths;
+    for (const QString& file : MenuForm::pictureFiles())
+        paths << folders.picturesFolder + file;
+    return paths;
 }
 
 void startProgram(App& app, const QString& programFolder)

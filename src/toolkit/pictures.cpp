@@ -8,13 +8,15 @@
 
 namespace {
 
+PicturesAhead* picturesAhead = nullptr;
+
+// Qt refuses pictures over its own allocation cap, which it reckons at four bytes a pixel; the
+// cap must not fall short of the program's own limit.
+static_assert(pictureMemoryLimitMb >= (maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
+
 QImage readBounded(QImageReader& reader)
 {
-    // Qt refuses pictures over its own allocation cap, which it reckons at four bytes a pixel;
-    // the cap must not fall short of the limit below.
-    constexpr int allowanceMb = static_cast<int>((maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
-    if (QImageReader::allocationLimit() < allowanceMb)
-        QImageReader::setAllocationLimit(allowanceMb);
+    allowPictureMemory();
     reader.setAutoTransform(true);
     // Refuse before decoding: a crafted header could otherwise ask for gigabytes.
     const QSize size = reader.size();
@@ -28,10 +30,22 @@ QImage readBounded(QImageReader& reader)
 
 }  // namespace
 
+void allowPictureMemory()
+{
+    // Set only when it is not yet: the worker of PicturesAhead reads it while the program
+    // gets ready.
+    if (QImageReader::allocationLimit() != pictureMemoryLimitMb)
+        QImageReader::setAllocationLimit(pictureMemoryLimitMb);
+}
+
 QImage readPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
+    if (picturesAhead) {
+        if (std::optional<QImage> ready = picturesAhead->take(path))
+            return *std::move(ready);
+    }
     QImageReader reader(path);
     return readBounded(reader);
 }
@@ -40,6 +54,80 @@ QImage readPicture(QIODevice& device)
 {
     QImageReader reader(&device);
     return readBounded(reader);
+}
+
+PicturesAhead::PicturesAhead(const QStringList& paths)
+{
+    Q_ASSERT(!picturesAhead);
+    allowPictureMemory();
+    for (const QString& path : paths)
+        entries_.push_back({path, Stage::Waiting, {}});
+    picturesAhead = this;
+    worker_ = std::thread([this] { decodeWaiting(); });
+}
+
+PicturesAhead::~PicturesAhead()
+{
+    picturesAhead = nullptr;
+    {
+        // The worker stops after the picture it is on.
+        std::lock_guard lock(mutex_);
+        for (Entry& entry : entries_) {
+            if (entry.stage == Stage::Waiting)
+                entry.stage = Stage::Taken;
+        }
+    }
+    worker_.join();
+}
+
+// The worker starts from the end of the list, the screen from its start: with the pictures
+// listed in the order the screen reads them, the two rarely want the same one.
+void PicturesAhead::decodeWaiting()
+{
+    std::unique_lock lock(mutex_);
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        if (entry->stage != Stage::Waiting)
+            continue;
+        entry->stage = Stage::Decoding;
+        const QString path = entry->path;
+        lock.unlock();
+        QImageReader reader(path);
+        QImage image = readBounded(reader);
+        lock.lock();
+        entry->image = std::move(image);
+        entry->stage = Stage::Decoded;
+        decoded_.notify_all();
+    }
+}
+
+std::optional<QImage> PicturesAhead::take(const QString& path)
+{
+    std::unique_lock lock(mutex_);
+    for (Entry& entry : entries_) {
+        if (entry.path != path || entry.stage == Stage::Taken)
+            continue;
+        if (entry.stage == Stage::Waiting) {
+            entry.stage = Stage::Taken;
+            lock.unlock();
+            QImageReader reader(path);
+            return readBounded(reader);
+        }
+        decoded_.wait(lock, [&entry] { return entry.stage == Stage::Decoded; });
+        entry.stage = Stage::Taken;
+        return std::move(entry.image);
+    }
+    return std::nullopt;
+}
+
+QStringList PicturesAhead::untaken() const
+{
+    std::lock_guard lock(mutex_);
+    QStringList paths;
+    for (const Entry& entry : entries_) {
+        if (entry.stage != Stage::Taken)
+            paths << entry.path;
+    }
+    return paths;
 }
 
 const QString coveredPictureName = QStringLiteral("coperto");

@@ -2,6 +2,13 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 class QIODevice;
 class QLabel;
@@ -32,5 +39,43 @@ inline bool loadPicture(QLabel* target, const QString& path, bool fitToPicture =
     return loadPicture(target, path, fitToPicture ? PictureFit::SizeToPicture : PictureFit::Stretch);
 }
 
+// Decodes a known set of pictures on a second thread while the program gets its first screen
+// ready, so that the screen need not decode them one after the other when it is built. While
+// the object lives, readPicture takes each picture of the set from it, once; a picture the
+// worker has not begun yet is decoded by the caller at once, so neither waits on the other.
+// Only one may live at a time.
+class PicturesAhead {
+public:
+    explicit PicturesAhead(const QStringList& paths);
+    // Waits for the picture being decoded, if any, and drops the pictures never taken.
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+    // The picture of `path` if it is one of the set not yet taken; nothing otherwise.
+    std::optional<QImage> take(const QString& path);
+    // The pictures of the set not taken yet.
+    QStringList untaken() const;
+
+private:
+    enum class Stage { Waiting, Decoding, Decoded, Taken };
+    struct Entry {
+        QString path;
+        Stage stage = Stage::Waiting;
+        QImage image;
+    };
+    void decodeWaiting();
+
+    mutable std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::vector<Entry> entries_;
+    std::thread worker_;
+};
+
 // The largest picture the program decodes, in pixels; larger ones count as unreadable.
 constexpr qint64 maxPicturePixels = 40'000'000;
+// The memory Qt may give one picture being decoded. A word file's picture may be anything:
+// this keeps a hostile one from taking all memory, whoever decodes it.
+constexpr int pictureMemoryLimitMb = 256;
+// Sets that limit; readPicture does so itself, the program once before its first picture.
+void allowPictureMemory();

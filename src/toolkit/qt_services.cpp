@@ -1,11 +1,13 @@
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,49 +15,56 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-constexpr int soundCacheSize = 24;
+QStringList QtSoundOutput::installedModuleFolders()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder, QDir::cleanPath(programFolder + QStringLiteral("/" RZ_SOUND_MODULE_FROM_PROGRAM))};
 }
 
-QtSoundOutput::~QtSoundOutput()
+QtSoundOutput::QtSoundOutput(QStringList moduleFolders) : moduleFolders_(std::move(moduleFolders)) {}
+
+QtSoundOutput::~QtSoundOutput() = default;
+
+bool QtSoundOutput::loadModule()
 {
-    qDeleteAll(cache_);
+    if (player_ || triedToLoad_)
+        return player_ != nullptr;
+    triedToLoad_ = true;
+    QStringList tried;
+    for (const QString& folder : std::as_const(moduleFolders_)) {
+        const QString path = folder + QStringLiteral("/" RZ_SOUND_MODULE_NAME ".so");
+        if (!QFileInfo::exists(path)) {
+            tried << path + QStringLiteral(" is missing");
+            continue;
+        }
+        QLibrary module(path);
+        const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(soundModuleEntry));
+        if (create) {
+            player_.reset(create());
+            return true;
+        }
+        tried << module.errorString();
+    }
+    // Said once: the program plays on without sound.
+    std::fprintf(stderr, "rerozivevo: no sound: %s\n", qPrintable(tried.join(QStringLiteral("; "))));
+    return false;
 }
 
 void QtSoundOutput::play(const QString& path)
 {
-    if (playing_)
-        playing_->stop();
-    QSoundEffect* effect = cache_.value(path);
-    if (!effect) {
-        if (recent_.size() >= soundCacheSize) {
-            QSoundEffect* oldest = cache_.take(recent_.takeFirst());
-            if (oldest == playing_)
-                playing_ = nullptr;
-            delete oldest;
-        }
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
-        cache_.insert(path, effect);
-    } else {
-        recent_.removeOne(path);
-    }
-    recent_.append(path);
-    playing_ = effect;
-    // QSoundEffect starts a sound that is still loading as soon as it is ready.
-    effect->play();
+    if (loadModule())
+        player_->play(path);
 }
 
 void QtSoundOutput::stop()
 {
-    if (playing_)
-        playing_->stop();
+    if (player_)
+        player_->stop();
 }
 
 bool QtSoundOutput::isPlaying(const QString& path) const
 {
-    const QSoundEffect* effect = cache_.value(path);
-    return effect && effect->isPlaying();
+    return player_ && player_->isPlaying(path);
 }
 
 double QtRandomSource::next()

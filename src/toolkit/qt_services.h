@@ -2,30 +2,37 @@
 
 #include "clock.h"
 #include "services.h"
+#include "sound_module.h"
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
 #include <random>
-
-class QSoundEffect;
 
 // The real services of the program.
 
+// Plays through the sound module (sound_module.h), loaded at the first sound. Without the
+// module the program plays on silently, after one line on its error output.
 class QtSoundOutput : public SoundOutput {
 public:
+    // Where an installed program keeps the module: beside it, or in its library folder.
+    static QStringList installedModuleFolders();
+    // The module is looked for in these folders, in order.
+    explicit QtSoundOutput(QStringList moduleFolders = installedModuleFolders());
     ~QtSoundOutput() override;
     void play(const QString& path) override;
     void stop() override;
     // Whether the sound of that file is playing now.
     bool isPlaying(const QString& path) const;
+    // Loads the module unless it is loaded; whether the program has sound. Only the first
+    // call looks for it.
+    bool loadModule();
 
 private:
-    // Decoded sounds stay loaded, so a word played again starts at once.
-    QHash<QString, QSoundEffect*> cache_;
-    QStringList recent_;
-    QSoundEffect* playing_ = nullptr;
+    QStringList moduleFolders_;
+    bool triedToLoad_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 class QtRandomSource : public RandomSource {
@@ -81,6 +88,10 @@ public:
 
 // Everything the program needs of the platform, in one place for main().
 struct QtServices {
+    QtServices() = default;
+    // For programs run from elsewhere than the program's folder, such as the benchmarks.
+    explicit QtServices(QStringList soundModuleFolders) : sound(std::move(soundModuleFolders)) {}
+
     QtClock clock;
     QtSoundOutput sound;
     QtRandomSource random;

@@ -4,6 +4,9 @@
 #include "shell/data_folder.h"
 #include "shell/menu_form.h"
 #include "shell/startup.h"
+#include "toolkit/pictures.h"
+
+#include <QLabel>
 
 #include <QDir>
 #include <QtTest>
@@ -79,6 +82,23 @@ private slots:
         QString report;
         QVERIFY2(menuReadyWithData(t.app, report), qPrintable(report));
         QVERIFY2(report.contains(t.folder.path()), qPrintable(report));
+    }
+
+    // The pictures decoded ahead are the ones the menu reads, under the same paths: a picture
+    // decoded but never taken would be time spent for nothing.
+    void menuTakesEveryPictureDecodedAhead()
+    {
+        TestApp t;
+        const QStringList paths = menuPicturePaths(t.folder.path());
+        for (const QString& path : paths)
+            writeJpeg(path);
+        PicturesAhead ahead(paths);
+        t.start();
+        QCOMPARE(ahead.untaken(), QStringList{});
+        const MenuForm& menu = t.app.form<MenuForm>();
+        QVERIFY(!menu.menuPicture->pixmap().isNull());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!menu.Picture1[i]->pixmap().isNull());
     }
 
     void startCheckFailsWhenTheMenuIsNotShown()

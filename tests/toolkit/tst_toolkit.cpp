@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QEventLoop>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -367,7 +368,7 @@ private slots:
         const QString second = dir.filePath(QStringLiteral("second.wav"));
         writeWav(first, 3000);
         writeWav(second, 3000);
-        QtSoundOutput output;
+        QtSoundOutput output({QStringLiteral(RZ_SOUND_MODULE_DIR)});
         output.play(first);
         QVERIFY(output.isPlaying(first));
         output.play(second);
@@ -379,6 +380,38 @@ private slots:
         output.stop();
         QVERIFY(!output.isPlaying(first));
         output.stop();  // nothing left to cut off
+    }
+
+    // The first folder holding a sound module that loads wins; without one the program plays
+    // on silently.
+    void soundModuleIsLookedForInEachFolder_data()
+    {
+        QTest::addColumn<QByteArray>("firstHolds");
+        QTest::addColumn<bool>("builtModuleNext");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("nothing anywhere") << QByteArray() << false << false;
+        QTest::newRow("a file of that name that is no library") << QByteArray("junk") << false << false;
+        QTest::newRow("found in the second folder") << QByteArray() << true << true;
+        QTest::newRow("a broken one passed over") << QByteArray("junk") << true << true;
+    }
+    void soundModuleIsLookedForInEachFolder()
+    {
+        QFETCH(QByteArray, firstHolds);
+        QFETCH(bool, builtModuleNext);
+        QFETCH(bool, sound);
+        QTemporaryDir first;
+        if (!firstHolds.isEmpty())
+            writeFile(first.filePath(QStringLiteral("rerozivevo-sound.so")), firstHolds);
+        QStringList folders{first.path()};
+        if (builtModuleNext)
+            folders << QStringLiteral(RZ_SOUND_MODULE_DIR);
+        const QString wav = first.filePath(QStringLiteral("word.wav"));
+        writeWav(wav, 3000);
+        QtSoundOutput output(folders);
+        output.play(wav);
+        QCOMPARE(output.isPlaying(wav), sound);
+        QCOMPARE(output.loadModule(), sound);
+        output.stop();
     }
 
     void timeNeverRunsBackAfterAModalWindowLetMoreTimePass()
@@ -606,6 +639,58 @@ private slots:
         QCOMPARE(!label.pixmap().isNull(), readable);
         if (readable)
             QCOMPARE(label.size(), kind == "gif" ? QSize(1, 1) : QSize(40, 30));
+    }
+
+    // Pictures decoded ahead come out as they would have been read, each once; a picture the
+    // set does not hold, or no longer holds, is read from the disk.
+    void picturesDecodedAheadAreTakenOnce()
+    {
+        QTemporaryDir dir;
+        const QString red = dir.filePath(QStringLiteral("red.jpg"));
+        const QString blue = dir.filePath(QStringLiteral("blue.bmp"));
+        const QString missing = dir.filePath(QStringLiteral("missing.jpg"));
+        const QString junk = dir.filePath(QStringLiteral("junk.jpg"));
+        const QString outside = dir.filePath(QStringLiteral("outside.jpg"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(red, "JPEG"));
+        QVERIFY(image.save(outside, "JPEG"));
+        image = image.scaled(20, 10);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(blue, "BMP"));
+        writeFile(junk, "this is not a picture");
+        const QImage redRead = QImageReader(red).read();
+        const QImage blueRead = QImageReader(blue).read();
+
+        PicturesAhead ahead({red, blue, missing, junk});
+        QCOMPARE(readPicture(red), redRead);
+        QVERIFY(readPicture(missing).isNull());
+        QVERIFY(readPicture(junk).isNull());
+        QCOMPARE(readPicture(outside), redRead);
+        QCOMPARE(ahead.untaken(), QStringList{blue});
+        image.fill(Qt::green);
+        QVERIFY(image.save(red, "BMP"));
+        QCOMPARE(readPicture(red).pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(readPicture(blue), blueRead);
+        QCOMPARE(ahead.untaken(), QStringList{});
+    }
+
+    // Dropped with pictures never taken, whether the worker reached them or not.
+    void picturesAheadNeverTakenAreDropped()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 6; ++i) {
+            paths << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+            writeJpeg(paths.last(), 400, 300);
+        }
+        {
+            PicturesAhead ahead(paths);
+            QCOMPARE(ahead.untaken(), paths);
+        }
+        PicturesAhead again(paths.mid(0, 1));  // only one lives at a time, and the first is gone
+        QVERIFY(!readPicture(paths[0]).isNull());
+        QCOMPARE(again.untaken(), QStringList{});
     }
 
     void picturesUpToTheSizeLimitAreRead_data()

@@ -4,7 +4,6 @@
 #include "games/games.h"
 #include "shell/app.h"
 #include "shell/startup.h"
-#include "toolkit/pictures.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
@@ -15,8 +14,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString folder = QStringLiteral(RZ_APP_DIR);
-    auto menuPictures = std::make_unique<PicturesAhead>(menuPicturePaths(folder));
-    prepareApplication(folder);
+    auto startPictures = std::make_unique<PicturesAhead>(startupPictures(folder));
+    prepareApplication();
 
     QtServices services({folder});  // the sound module is built beside the program
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
@@ -24,6 +23,7 @@ int main(int argc, char* argv[])
     registerGames(app);
     FirstPaintReport report;
     startProgram(app, folder);
-    menuPictures.reset();
+    setProgramIcon(folder);
+    startPictures.reset();
     return application.exec();
 }

@@ -2,7 +2,6 @@
 #include "shell/app.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
-#include "toolkit/pictures.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
@@ -57,16 +56,17 @@ int main(int argc, char* argv[])
     options.cli.process(application);
 
     const QString folder = findDataFolder(QApplication::applicationDirPath());
-    // Decoded on a second core while the program gets ready; gone once the menu has them.
-    auto menuPictures = std::make_unique<PicturesAhead>(menuPicturePaths(folder));
-    prepareApplication(folder);
+    // Decoded on a second core while the program gets ready; gone once they are shown.
+    auto startPictures = std::make_unique<PicturesAhead>(startupPictures(folder));
+    prepareApplication();
 
     QtServices services;
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
                      services.files, services.urls, services.modal, services.exit});
     registerGames(app);
     startProgram(app, folder);
-    menuPictures.reset();
+    setProgramIcon(folder);
+    startPictures.reset();
     if (options.cli.isSet(options.checkStart)) {
         QTimer::singleShot(0, &application, [&app, &services] {
             QString report;

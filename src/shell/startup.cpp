@@ -4,35 +4,47 @@
 #include "menu_form.h"
 
 #include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QStringList>
 
-void prepareApplication(const QString& programFolder)
+void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Rerozivevo"));
     allowPictureMemory();
     installFontSubstitutes();
-    // Read as the PNG it is: a reader left to guess would load every image plug-in first.
-    QImageReader icon(programFolder + QStringLiteral("/Pictures/icon.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
-QStringList menuPicturePaths(const QString& programFolder)
+namespace {
+
+PicturesAhead::File programIcon(const QString& programFolder)
 {
     AppState folders;
     folders.setFolders(programFolder);
-    QStringList paths;
+    return {folders.picturesFolder + QStringLiteral("icon.png"), "png"};
+}
+
+}  // namespace
+
+void setProgramIcon(const QString& programFolder)
+{
+    const PicturesAhead::File icon = programIcon(programFolder);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon.path, icon.format))));
+}
+
+QList<PicturesAhead::File> startupPictures(const QString& programFolder)
+{
+    AppState folders;
+    folders.setFolders(programFolder);
+    QList<PicturesAhead::File> files;
     for (const QString& file : MenuForm::pictureFiles())
-        paths << folders.picturesFolder + file;
-    return paths;
+        files.push_back({folders.picturesFolder + file, {}});
+    files.push_back(programIcon(programFolder));
+    return files;
 }
 
 void startProgram(App& app, const QString& programFolder)

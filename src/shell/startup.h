@@ -1,18 +1,22 @@
 #pragma once
 
+#include "toolkit/pictures.h"
+
 #include <QString>
-#include <QStringList>
 
 class App;
 
 // What the program sets up once, before its first window: its name, the limit on the pictures
-// it decodes, the font substitutes and the window icon from the program folder.
-void prepareApplication(const QString& programFolder);
+// it decodes and the font substitutes.
+void prepareApplication();
 
-// The pictures the menu shows from its first moment, by path, in the order it reads them: for a
-// PicturesAhead started before prepareApplication, so that they are decoded while the program
-// gets ready.
-QStringList menuPicturePaths(const QString& programFolder);
+// Gives every window, shown or to come, the program's icon from the program folder.
+void setProgramIcon(const QString& programFolder);
+
+// The pictures of the program's first moments in the order it reads them, the menu's and then
+// the icon: for a PicturesAhead started before prepareApplication, so that they are decoded
+// while the program gets ready.
+QList<PicturesAhead::File> startupPictures(const QString& programFolder);
 
 // Sets the folders and start values, prepares the menu's cover and shows the menu.
 void startProgram(App& app, const QString& programFolder);

@@ -28,6 +28,14 @@ QImage readBounded(QImageReader& reader)
     return image;
 }
 
+QImage decode(const PicturesAhead::File& file)
+{
+    QImageReader reader(file.path, file.format);
+    if (!file.format.isEmpty())
+        reader.setAutoDetectImageFormat(false);
+    return readBounded(reader);
+}
+
 }  // namespace
 
 void allowPictureMemory()
@@ -38,7 +46,7 @@ void allowPictureMemory()
         QImageReader::setAllocationLimit(pictureMemoryLimitMb);
 }
 
-QImage readPicture(const QString& path)
+QImage readPicture(const QString& path, const QByteArray& format)
 {
     if (path.isEmpty())
         return {};
@@ -46,8 +54,7 @@ QImage readPicture(const QString& path)
         if (std::optional<QImage> ready = picturesAhead->take(path))
             return *std::move(ready);
     }
-    QImageReader reader(path);
-    return readBounded(reader);
+    return decode({path, format});
 }
 
 QImage readPicture(QIODevice& device)
@@ -56,12 +63,12 @@ QImage readPicture(QIODevice& device)
     return readBounded(reader);
 }
 
-PicturesAhead::PicturesAhead(const QStringList& paths)
+PicturesAhead::PicturesAhead(const QList<File>& files)
 {
     Q_ASSERT(!picturesAhead);
     allowPictureMemory();
-    for (const QString& path : paths)
-        entries_.push_back({path, Stage::Waiting, {}});
+    for (const File& file : files)
+        entries_.push_back({file, Stage::Waiting, {}});
     picturesAhead = this;
     worker_ = std::thread([this] { decodeWaiting(); });
 }
@@ -80,8 +87,8 @@ PicturesAhead::~PicturesAhead()
     worker_.join();
 }
 
-// The worker starts from the end of the list, the screen from its start: with the pictures
-// listed in the order the screen reads them, the two rarely want the same one.
+// The worker starts from the end of the list, the program from its start: with the pictures
+// listed in the order the program reads them, the two rarely want the same one.
 void PicturesAhead::decodeWaiting()
 {
     std::unique_lock lock(mutex_);
@@ -89,10 +96,9 @@ void PicturesAhead::decodeWaiting()
         if (entry->stage != Stage::Waiting)
             continue;
         entry->stage = Stage::Decoding;
-        const QString path = entry->path;
+        const File file = entry->file;
         lock.unlock();
-        QImageReader reader(path);
-        QImage image = readBounded(reader);
+        QImage image = decode(file);
         lock.lock();
         entry->image = std::move(image);
         entry->stage = Stage::Decoded;
@@ -104,13 +110,13 @@ std::optional<QImage> PicturesAhead::take(const QString& path)
 {
     std::unique_lock lock(mutex_);
     for (Entry& entry : entries_) {
-        if (entry.path != path || entry.stage == Stage::Taken)
+        if (entry.file.path != path || entry.stage == Stage::Taken)
             continue;
         if (entry.stage == Stage::Waiting) {
             entry.stage = Stage::Taken;
+            const File file = entry.file;
             lock.unlock();
-            QImageReader reader(path);
-            return readBounded(reader);
+            return decode(file);
         }
         decoded_.wait(lock, [&entry] { return entry.stage == Stage::Decoded; });
         entry.stage = Stage::Taken;
@@ -125,7 +131,7 @@ QStringList PicturesAhead::untaken() const
     QStringList paths;
     for (const Entry& entry : entries_) {
         if (entry.stage != Stage::Taken)
-            paths << entry.path;
+            paths << entry.file.path;
     }
     return paths;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,10 @@ class QIODevice;
 class QLabel;
 
 // Decodes a JPEG, BMP or GIF (or any format Qt reads) by path. A missing, unreadable,
-// truncated or absurdly large file gives a null image: the caller tests for it.
-QImage readPicture(const QString& path);
+// truncated or absurdly large file gives a null image: the caller tests for it. `format` names
+// the file's format where it is known, and then no other is tried: told nothing, Qt tries
+// every image plug-in on a format it reads itself, such as PNG, loading them all.
+QImage readPicture(const QString& path, const QByteArray& format = {});
 // The same from a device already open for reading; the format is told by the bytes alone.
 QImage readPicture(QIODevice& device);
 
@@ -46,7 +50,13 @@ inline bool loadPicture(QLabel* target, const QString& path, bool fitToPicture =
 // Only one may live at a time.
 class PicturesAhead {
 public:
-    explicit PicturesAhead(const QStringList& paths);
+    // A picture to decode, with its format as readPicture takes it.
+    struct File {
+        QString path;
+        QByteArray format;
+    };
+    // The worker decodes them from the last: list them in the order they are wanted.
+    explicit PicturesAhead(const QList<File>& files);
     // Waits for the picture being decoded, if any, and drops the pictures never taken.
     ~PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
@@ -60,7 +70,7 @@ public:
 private:
     enum class Stage { Waiting, Decoding, Decoded, Taken };
     struct Entry {
-        QString path;
+        File file;
         Stage stage = Stage::Waiting;
         QImage image;
     };

@@ -6,6 +6,8 @@
 #include "shell/startup.h"
 #include "toolkit/pictures.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 
 #include <QDir>
@@ -84,21 +86,31 @@ private slots:
         QVERIFY2(report.contains(t.folder.path()), qPrintable(report));
     }
 
-    // The pictures decoded ahead are the ones the menu reads, under the same paths: a picture
-    // decoded but never taken would be time spent for nothing.
-    void menuTakesEveryPictureDecodedAhead()
+    // The pictures decoded ahead are the ones the menu and the icon read, under the same paths:
+    // a picture decoded but never taken would be time spent for nothing.
+    void startTakesEveryPictureDecodedAhead()
     {
         TestApp t;
-        const QStringList paths = menuPicturePaths(t.folder.path());
-        for (const QString& path : paths)
-            writeJpeg(path);
-        PicturesAhead ahead(paths);
-        t.start();
-        QCOMPARE(ahead.untaken(), QStringList{});
+        const QList<PicturesAhead::File> files = startupPictures(t.folder.path());
+        for (const PicturesAhead::File& file : files) {
+            if (file.format == "png")
+                QVERIFY(QImage(64, 64, QImage::Format_RGB32).save(file.path, "PNG"));
+            else
+                writeJpeg(file.path);
+        }
+        QApplication::setWindowIcon(QIcon());
+        {
+            PicturesAhead ahead(files);
+            t.start();
+            setProgramIcon(t.folder.path());
+            QCOMPARE(ahead.untaken(), QStringList{});
+        }
         const MenuForm& menu = t.app.form<MenuForm>();
         QVERIFY(!menu.menuPicture->pixmap().isNull());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!menu.Picture1[i]->pixmap().isNull());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!menu.windowIcon().isNull());
     }
 
     void startCheckFailsWhenTheMenuIsNotShown()

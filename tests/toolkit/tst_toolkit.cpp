@@ -662,7 +662,7 @@ private slots:
         const QImage redRead = QImageReader(red).read();
         const QImage blueRead = QImageReader(blue).read();
 
-        PicturesAhead ahead({red, blue, missing, junk});
+        PicturesAhead ahead({{red, {}}, {blue, "bmp"}, {missing, {}}, {junk, {}}});
         QCOMPARE(readPicture(red), redRead);
         QVERIFY(readPicture(missing).isNull());
         QVERIFY(readPicture(junk).isNull());
@@ -680,17 +680,47 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList paths;
+        QList<PicturesAhead::File> files;
         for (int i = 0; i < 6; ++i) {
             paths << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+            files.push_back({paths.last(), {}});
             writeJpeg(paths.last(), 400, 300);
         }
         {
-            PicturesAhead ahead(paths);
+            PicturesAhead ahead(files);
             QCOMPARE(ahead.untaken(), paths);
         }
-        PicturesAhead again(paths.mid(0, 1));  // only one lives at a time, and the first is gone
+        PicturesAhead again(files.mid(0, 1));  // only one lives at a time, and the first is gone
         QVERIFY(!readPicture(paths[0]).isNull());
         QCOMPARE(again.untaken(), QStringList{});
+    }
+
+    // A format named is the only one tried, whoever decodes the picture.
+    void pictureOfANamedFormat_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("told by the file") << QByteArray() << false << true;
+        QTest::newRow("its own format") << QByteArray("png") << false << true;
+        QTest::newRow("another format") << QByteArray("bmp") << false << false;
+        QTest::newRow("its own format, decoded ahead") << QByteArray("png") << true << true;
+        QTest::newRow("another format, decoded ahead") << QByteArray("bmp") << true << false;
+    }
+    void pictureOfANamedFormat()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, ahead);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("icon.png"));
+        QVERIFY(QImage(16, 16, QImage::Format_ARGB32).save(path, "PNG"));
+        std::optional<PicturesAhead> decoding;
+        if (ahead)
+            decoding.emplace(QList<PicturesAhead::File>{{path, format}});
+        QCOMPARE(!readPicture(path, format).isNull(), readable);
+        if (ahead)
+            QCOMPARE(decoding->untaken(), QStringList{});
     }
 
     void picturesUpToTheSizeLimitAreRead_data()

@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(RZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(RZ_MAKER_ID));
     cli.process(application);
-    prepareApplication(findDataFolder(QApplication::applicationDirPath()));
+    const QString programFolder = findDataFolder(QApplication::applicationDirPath());
+    prepareApplication();
+    setProgramIcon(programFolder);
 
     QtServices services;
     QuitEventLoop quit;

@@ -63,13 +63,14 @@ void startToShownMenu(benchmark::State& state)
     // One start of each first, so that both find their files in the disk cache.
     startAndWait(START_MENU);
     startAndWait(START_BARE_WINDOW);
-    std::vector<double> menu, bare, menuRss, bareRss;
+    std::vector<double> menu, bare, ratios, menuRss, bareRss;
     for (auto _ : state) {
         const Start m = startAndWait(START_MENU);
         const Start b = startAndWait(START_BARE_WINDOW);
         state.SetIterationTime(m.ms / 1e3);
         menu.push_back(m.ms);
         bare.push_back(b.ms);
+        ratios.push_back(m.ms / b.ms);
         menuRss.push_back(m.rssMb);
         bareRss.push_back(b.rssMb);
     }
@@ -77,11 +78,13 @@ void startToShownMenu(benchmark::State& state)
     const double bareMs = median(bare);
     state.counters["menu_ms"] = menuMs;
     state.counters["bare_ms"] = bareMs;
-    state.counters["ratio"] = menuMs / bareMs;
+    // The ratio of each pair started back to back, whose median a machine busy by fits and
+    // starts sways less than it does the ratio of the two medians.
+    state.counters["ratio"] = median(ratios);
     state.counters["menu_rss_MB"] = median(menuRss);
     state.counters["bare_rss_MB"] = median(bareRss);
 }
-BENCHMARK(startToShownMenu)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(startToShownMenu)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,9 +29,6 @@ MenuForm::MenuForm(App& app)
 {
     Background = makePanel(this, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw}, Qt::white);
     menuPicture = makeLabel(Background, {}, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw});
-    const QStringList pictures = pictureFiles();
-    loadPicture(menuPicture, app.state.picturesFolder + pictures[0]);
-    namePicture(menuPicture, QStringLiteral("Rerozivevo"));
 
     for (const GameInfo& game : gameCatalogue()) {
         const int index = game.number - 1;
@@ -53,11 +50,16 @@ MenuForm::MenuForm(App& app)
         QWidget* quarter = makePanel(Background, {quarterPlaces[i], QSize(0, 0)}, coverColour);
         Quarter.slot(i) = quarter;
         const int pictureWidth = i == 2 ? 6975 : 6960;
-        QLabel* picture = makeLabel(quarter, {}, {0, 0, pictureWidth, 5145});
-        loadPicture(picture, app.state.picturesFolder + pictures[1 + i]);
-        Picture1.slot(i) = picture;
+        Picture1.slot(i) = makeLabel(quarter, {}, {0, 0, pictureWidth, 5145});
     }
     screen::recentreBackground(*this, *Background);
+
+    // Last, so that at start-up the pictures being decoded on the second core are further on.
+    const QStringList pictures = pictureFiles();
+    loadPicture(menuPicture, app.state.picturesFolder + pictures[0]);
+    namePicture(menuPicture, QStringLiteral("Rerozivevo"));
+    for (int i = 0; i < 4; ++i)
+        loadPicture(Picture1[i], app.state.picturesFolder + pictures[1 + i]);
 }
 
 void MenuForm::prepareCover()

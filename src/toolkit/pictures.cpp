@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <sys/mman.h>
+
 namespace {
 
 PicturesAhead* picturesAhead = nullptr;
@@ -13,6 +15,38 @@ PicturesAhead* picturesAhead = nullptr;
 // Qt refuses pictures over its own allocation cap, which it reckons at four bytes a pixel; the
 // cap must not fall short of the program's own limit.
 static_assert(pictureMemoryLimitMb >= (maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
+
+// An image of that size and format on memory mapped and filled in one go, or a null image when
+// the memory cannot be had. Memory from the allocator is mapped a page at a time as the
+// decoder first writes to it, and on a virtual machine those thousands of faults cost more
+// than the decoding itself.
+QImage imageOnMappedMemory(QSize size, QImage::Format format)
+{
+    const int bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    if (size.isEmpty() || bitsPerPixel == 0)
+        return {};
+    // Rows are padded to 32 bits, as QImage pads its own.
+    const qsizetype bytesPerLine = (qsizetype(size.width()) * bitsPerPixel + 31) / 32 * 4;
+    const qint64 bytes = qint64(bytesPerLine) * size.height();
+    if (bytes > qint64(pictureMemoryLimitMb) << 20)
+        return {};
+    void* memory = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                        -1, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    struct Mapping {
+        void* start;
+        size_t length;
+    };
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine, format,
+        [](void* info) {
+            const auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->start, mapping->length);
+            delete mapping;
+        },
+        new Mapping{memory, size_t(bytes)});
+}
 
 QImage readBounded(QImageReader& reader)
 {
@@ -22,7 +56,9 @@ QImage readBounded(QImageReader& reader)
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > maxPicturePixels)
         return {};
-    QImage image;
+    // A decoder handed an image of the size and format it decodes to writes into it; otherwise
+    // it makes its own and this one is dropped.
+    QImage image = imageOnMappedMemory(size, reader.imageFormat());
     if (!reader.read(&image))
         return {};
     return image;

@@ -695,6 +695,44 @@ private slots:
         QCOMPARE(again.untaken(), QStringList{});
     }
 
+    // Pictures are decoded into memory of their own; whatever the format and the row padding,
+    // they come out as Qt decodes them.
+    void picturesComeOutAsQtDecodesThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QByteArray>("format");
+        QImage colours(41, 27, QImage::Format_ARGB32);
+        for (int y = 0; y < colours.height(); ++y) {
+            for (int x = 0; x < colours.width(); ++x)
+                colours.setPixel(x, y, qRgba(x * 6, y * 9, (x * y) % 256, 128 + x));
+        }
+        QTest::newRow("colour jpeg") << "p.jpg" << colours.convertToFormat(QImage::Format_RGB32) << QByteArray("JPEG");
+        QTest::newRow("grey jpeg, odd width")
+            << "p.jpg" << colours.convertToFormat(QImage::Format_Grayscale8) << QByteArray("JPEG");
+        QTest::newRow("png with alpha") << "p.png" << colours << QByteArray("PNG");
+        QTest::newRow("indexed png")
+            << "p.png" << colours.convertToFormat(QImage::Format_Indexed8) << QByteArray("PNG");
+        QTest::newRow("one-bit bmp") << "p.bmp" << colours.convertToFormat(QImage::Format_Mono) << QByteArray("BMP");
+        QTest::newRow("24-bit bmp") << "p.bmp" << colours.convertToFormat(QImage::Format_RGB888) << QByteArray("BMP");
+    }
+    void picturesComeOutAsQtDecodesThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(QImage, image);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QVERIFY(image.save(path, format));
+        QImageReader plain(path);
+        const QImage expected = plain.read();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(readPicture(path), expected);
+        QFile device(path);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QCOMPARE(readPicture(device), expected);
+    }
+
     // A format named is the only one tried, whoever decodes the picture.
     void pictureOfANamedFormat_data()
     {

@@ -17,9 +17,10 @@ PicturesAhead* picturesAhead = nullptr;
 static_assert(pictureMemoryLimitMb >= (maxPicturePixels * 4 + (1 << 20) - 1) >> 20);
 
 // An image of that size and format on memory mapped and filled in one go, or a null image when
-// the memory cannot be had. Memory from the allocator is mapped a page at a time as the
-// decoder first writes to it, and on a virtual machine those thousands of faults cost more
-// than the decoding itself.
+// the memory cannot be had. For the pictures of the program's first moments: fresh memory from
+// the allocator is mapped a page at a time as the decoder first writes to it, and on a virtual
+// machine those thousands of faults cost more than the decoding itself. Later pictures are
+// better off in the memory the allocator keeps from earlier ones.
 QImage imageOnMappedMemory(QSize size, QImage::Format format)
 {
     const int bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
@@ -48,7 +49,9 @@ QImage imageOnMappedMemory(QSize size, QImage::Format format)
         new Mapping{memory, size_t(bytes)});
 }
 
-QImage readBounded(QImageReader& reader)
+enum class Memory { Allocator, Mapped };
+
+QImage readBounded(QImageReader& reader, Memory memory = Memory::Allocator)
 {
     allowPictureMemory();
     reader.setAutoTransform(true);
@@ -58,18 +61,18 @@ QImage readBounded(QImageReader& reader)
         return {};
     // A decoder handed an image of the size and format it decodes to writes into it; otherwise
     // it makes its own and this one is dropped.
-    QImage image = imageOnMappedMemory(size, reader.imageFormat());
+    QImage image = memory == Memory::Mapped ? imageOnMappedMemory(size, reader.imageFormat()) : QImage();
     if (!reader.read(&image))
         return {};
     return image;
 }
 
-QImage decode(const PicturesAhead::File& file)
+QImage decode(const PicturesAhead::File& file, Memory memory = Memory::Allocator)
 {
     QImageReader reader(file.path, file.format);
     if (!file.format.isEmpty())
         reader.setAutoDetectImageFormat(false);
-    return readBounded(reader);
+    return readBounded(reader, memory);
 }
 
 }  // namespace
@@ -134,7 +137,7 @@ void PicturesAhead::decodeWaiting()
         entry->stage = Stage::Decoding;
         const File file = entry->file;
         lock.unlock();
-        QImage image = decode(file);
+        QImage image = decode(file, Memory::Mapped);
         lock.lock();
         entry->image = std::move(image);
         entry->stage = Stage::Decoded;
@@ -152,7 +155,7 @@ std::optional<QImage> PicturesAhead::take(const QString& path)
             entry.stage = Stage::Taken;
             const File file = entry.file;
             lock.unlock();
-            return decode(file);
+            return decode(file, Memory::Mapped);
         }
         decoded_.wait(lock, [&entry] { return entry.stage == Stage::Decoded; });
         entry.stage = Stage::Taken;

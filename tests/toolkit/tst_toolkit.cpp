@@ -695,8 +695,8 @@ private slots:
         QCOMPARE(again.untaken(), QStringList{});
     }
 
-    // Pictures are decoded into memory of their own; whatever the format and the row padding,
-    // they come out as Qt decodes them.
+    // Pictures are decoded into memory of their own, mapped for them when decoded ahead;
+    // whatever the format and the row padding, they come out as Qt decodes them.
     void picturesComeOutAsQtDecodesThem_data()
     {
         QTest::addColumn<QString>("file");
@@ -728,9 +728,9 @@ private slots:
         const QImage expected = plain.read();
         QVERIFY(!expected.isNull());
         QCOMPARE(readPicture(path), expected);
-        QFile device(path);
-        QVERIFY(device.open(QIODevice::ReadOnly));
-        QCOMPARE(readPicture(device), expected);
+        PicturesAhead ahead({{path, {}}});  // these go to memory mapped for them
+        QCOMPARE(readPicture(path), expected);
+        QCOMPARE(ahead.untaken(), QStringList{});
     }
 
     // A format named is the only one tried, whoever decodes the picture.

@@ -27,12 +27,14 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 missing=0
-for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/lib/rerozivevo/rerozivevo-sound.so usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
+for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
          usr/share/rerozivevo/Sounds/Music.wav usr/share/rerozivevo/README.md usr/share/rerozivevo/CREDITS.md \
          usr/share/icons/hicolor/scalable/apps/rerozivevo.svg usr/share/icons/hicolor/512x512/apps/rerozivevo.png \
          usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright; do
   [ -f "$root/$f" ] || { echo "package-check: the package lacks /$f" >&2; missing=1; }
 done
+module=("$root"/usr/lib/*/rerozivevo/rerozivevo-sound.so)
+[ -f "${module[0]}" ] || { echo "package-check: the package lacks the sound module in /usr/lib/<multiarch>/rerozivevo" >&2; missing=1; }
 desktop=("$root"/usr/share/applications/*rerozivevo*.desktop)
 metainfo=("$root"/usr/share/metainfo/*rerozivevo*.metainfo.xml)
 [ -f "${desktop[0]}" ] || { echo "package-check: no desktop entry in /usr/share/applications" >&2; missing=1; }

@@ -62,7 +62,7 @@ public:
 
 class NoUrls : public UrlOpener {
 public:
-    void open(const QUrl&) override {}
+    void open(const QUrl&, std::function<void()>) override {}
 };
 
 class NoModal : public ModalRunner {

@@ -21,29 +21,34 @@ void prepareApplication()
 
 namespace {
 
-PicturesAhead::File programIcon(const QString& programFolder)
+// The pictures folder the program will use, before its state is set up.
+QString picturesFolderOf(const QString& programFolder)
 {
     AppState folders;
     folders.setFolders(programFolder);
-    return {folders.picturesFolder + QStringLiteral("icon.png"), "png"};
+    return folders.picturesFolder;
+}
+
+PicturesAhead::File programIcon(const QString& picturesFolder)
+{
+    return {picturesFolder + QStringLiteral("icon.png"), "png"};
 }
 
 }  // namespace
 
 void setProgramIcon(const QString& programFolder)
 {
-    const PicturesAhead::File icon = programIcon(programFolder);
+    const PicturesAhead::File icon = programIcon(picturesFolderOf(programFolder));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon.path, icon.format))));
 }
 
 QList<PicturesAhead::File> startupPictures(const QString& programFolder)
 {
-    AppState folders;
-    folders.setFolders(programFolder);
+    const QString picturesFolder = picturesFolderOf(programFolder);
     QList<PicturesAhead::File> files;
     for (const QString& file : MenuForm::pictureFiles())
-        files.push_back({folders.picturesFolder + file, {}});
-    files.push_back(programIcon(programFolder));
+        files.push_back({picturesFolder + file, {}});
+    files.push_back(programIcon(picturesFolder));
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
 #include "toolkit/twips.h"
+#include "vocabulary/letter_forms.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString computerName = QStringLiteral("Il computer");
 const QString computerKey = QStringLiteral("?");
 
 constexpr int nameLength = 25;
@@ -20,11 +20,6 @@ constexpr int backspaceCode = 8;
 
 // The on-screen keys that are not letters, by what they type.
 enum Key : int { EnterKey = 0, CaretLeft = 1, CaretRight = 2, DeleteKey = 3 };
-
-bool isSmallLetter(int code)
-{
-    return code >= 'a' && code <= 'z';
-}
 
 QString keyText(int code)
 {
@@ -154,7 +149,7 @@ void GetNames::prepareTick()
     TextBox[0]->setText(state.playerNameA);
     TextBox[1]->setText(state.playerNameB);
     if (!state.twoPlayers) {
-        TextBox[1]->setText(computerName);
+        TextBox[1]->setText(computerPlayerName);
         TextBox[1]->setToolTip(QStringLiteral("Computer"));
     }
     // Whatever the second key box still holds from the last visit must not clash with the
@@ -232,8 +227,8 @@ int GetNames::nameKeyPress(int index, int code)
 {
     if (code != enterCode) {
         const QString text = TextBox[index]->text();
-        if (isSmallLetter(code) && (text.isEmpty() || text.endsWith(QLatin1Char(' '))))
-            return code - 32;
+        if (isPlainSmall(code) && (text.isEmpty() || text.endsWith(QLatin1Char(' '))))
+            return capitalCode(code);
         return code;
     }
     const bool keys = needsKeys();
@@ -254,8 +249,7 @@ int GetNames::nameKeyPress(int index, int code)
 
 int GetNames::keyBoxKeyPress(int index, int code)
 {
-    if (isSmallLetter(code))
-        code -= 32;
+    code = capitalCode(code);
     if (code == backspaceCode)
         return code;
     if (code == enterCode) {
@@ -275,7 +269,7 @@ int GetNames::keyBoxKeyPress(int index, int code)
 void GetNames::onePlayerClicked()
 {
     app().state.twoPlayers = false;
-    TextBox[1]->setText(computerName);
+    TextBox[1]->setText(computerPlayerName);
     TextBox[1]->setToolTip(QStringLiteral("Computer"));
     TextBox[1]->setEnabled(false);
     TextBox[3]->setText(computerKey);
@@ -367,12 +361,9 @@ void GetNames::letterClicked(int key)
             }
             break;
         default: {
-            QChar typed(key);
             const bool capital = index >= 2 || text.isEmpty() || text.endsWith(QLatin1Char(' ')) ||
                                  text.endsWith(QLatin1Char('\'')) || text.endsWith(QStringLiteral("Mc"));
-            if (isSmallLetter(key) && capital)
-                typed = typed.toUpper();
-            box->insert(typed);
+            box->insert(QChar(isPlainSmall(key) && capital ? capitalCode(key) : key));
         }
     }
     focusBox(focusedBox);

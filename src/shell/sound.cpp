@@ -18,6 +18,12 @@ void Sound::playEffect(const QString& name)
     playSoundFile(state_.soundsFolder + name);
 }
 
+void Sound::playGameEffect(const QString& name)
+{
+    if (state_.soundEffects)
+        playEffect(name);
+}
+
 void Sound::silence()
 {
     const QString blank = state_.soundsFolder + QStringLiteral("Blank.wav");

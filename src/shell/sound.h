@@ -14,6 +14,9 @@ public:
     void playSoundFile(const QString& path);
     // A file name or relative path inside the sounds folder, e.g. "dingdong.wav".
     void playEffect(const QString& name);
+    // A game's effect (applause, a ding, a buzz): heard only while the sound-effects option is
+    // on, where the words and letters are always spoken.
+    void playGameEffect(const QString& name);
     // Cuts off whatever plays.
     void silence();
 

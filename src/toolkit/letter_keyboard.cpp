@@ -43,3 +43,30 @@ void LetterKeyboard::setKeysVisible(bool visible)
     for (auto& [index, key] : keys)
         key->setVisible(visible);
 }
+
+AccentKeyboard::AccentKeyboard(QWidget* parent, const QRect& tw, const QColor& panelColour,
+                               const LetterKeyboard::Style& style)
+    : QWidget(parent)
+{
+    setBackColour(this, panelColour);
+    twips::setRect(this, tw);
+    for (int k = 0; k < 6; ++k) {
+        QPushButton* key =
+            makeButton(this, QString(QChar(accents[k])), {style.keyWidthTw * k, 0, style.keyWidthTw, style.keyHeightTw},
+                       style.keyColour, style.font);
+        key->setFocusPolicy(Qt::NoFocus);
+        connect(key, &QPushButton::clicked, this, [this, k] {
+            if (onKey)
+                onKey(accents[k]);
+        });
+        keys.slot(k) = key;
+    }
+}
+
+void AccentKeyboard::setCapitals(bool capitals)
+{
+    for (int k = 0; k < 6; ++k) {
+        const QChar small(accents[k]);
+        keys[k]->setText(QString(capitals ? small.toUpper() : small));
+    }
+}

@@ -204,9 +204,14 @@ void GetWords::clearHighlight()
         setTextColour(label, normalText);
 }
 
-void GetWords::open()
+GetWords::Result GetWords::open()
 {
+    AppState& state = app().state;
+    state.topicCancelled = false;
     showModalAfter(Timer1);
+    if (state.topicCancelled)
+        return Result::Cancelled;
+    return state.words[0].isEmpty() ? Result::Failed : Result::Loaded;
 }
 
 void GetWords::timer1Tick()

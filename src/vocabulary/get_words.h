@@ -21,7 +21,7 @@ QString wordFilePathFromChosen(const QString& chosen);
 
 // The topic chooser "I temi": a grid of the topic titles and "Altri". A title is chosen by a
 // double click or by a click and "OK"; the chooser then loads the topic and hides itself.
-// Callers open it, then read `topicCancelled` and `words` entry 0.
+// It writes `topicCancelled` and the loaded words, and tells its caller how it ended.
 class GetWords : public AppForm {
     Q_OBJECT
 public:
@@ -34,8 +34,13 @@ public:
 
     int selectedIndex = 0;  // the highlighted title, -1 none
 
+    enum class Result {
+        Loaded,     // a topic or a user file is loaded
+        Cancelled,  // "Cancel" or the window's close button
+        Failed,     // no words: the chosen topic could not be loaded (the loader has said why)
+    };
     // Shows the chooser modally; Timer1 fills it in once it is up.
-    void open();
+    Result open();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

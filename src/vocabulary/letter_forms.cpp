@@ -46,3 +46,54 @@ QString capitalForm(const QString& word)
         return c;
     });
 }
+
+bool isPlainSmall(int code)
+{
+    return code >= 'a' && code <= 'z';
+}
+
+bool isPlainCapital(int code)
+{
+    return code >= 'A' && code <= 'Z';
+}
+
+bool isAccentedSmall(int code)
+{
+    return code >= 224 && code <= 255;
+}
+
+bool isAccentedCapital(int code)
+{
+    return code >= 192 && code <= 222;
+}
+
+int capitalCode(int code)
+{
+    return isPlainSmall(code) || isAccentedSmall(code) ? code - 32 : code;
+}
+
+int smallCode(int code)
+{
+    return isPlainCapital(code) ? code + 32 : code;
+}
+
+int matchCase(int typed, int model)
+{
+    if (isPlainSmall(typed) && isPlainCapital(model))
+        return capitalCode(typed);
+    if (isPlainCapital(typed) && isPlainSmall(model))
+        return smallCode(typed);
+    return typed;
+}
+
+QString articlePrefix(const QString& word)
+{
+    static const char* const articles[] = {"lo ",   "il ",    "i ",  "l'",  "gli ", "des ",
+                                           "de l'", "de la ", "le ", "la ", "les "};
+    for (const char* article : articles) {
+        const QString prefix = QString::fromLatin1(article);
+        if (word.startsWith(prefix))
+            return prefix;
+    }
+    return {};
+}

@@ -2,6 +2,7 @@
 #include "test_platform.h"
 
 #include "games/guess-what/guess_what_rules.h"
+#include "vocabulary/letter_forms.h"
 
 #include <QtTest>
 
@@ -86,7 +87,7 @@ private slots:
         QFETCH(int, typed);
         QFETCH(int, hidden);
         QFETCH(int, written);
-        QCOMPARE(typedCode(typed, hidden), written);
+        QCOMPARE(matchCase(typed, hidden), written);
     }
 
     void onScreenKeysWriteCapitalsOnlyWhereTheWordHasThem_data()

@@ -3,6 +3,7 @@
 #include "shell/app_state.h"
 #include "toolkit/services.h"
 #include "toolkit/twips.h"
+#include "vocabulary/letter_forms.h"
 
 namespace fastfinger {
 
@@ -48,9 +49,33 @@ void awardPot(AppState& state, int receiver)
     state.pot = 0;
 }
 
+QString verdictHeadline(bool right)
+{
+    return right ? QStringLiteral("Esatto!") : QStringLiteral("Sbagliato!");
+}
+
+QString verdictTip(bool right)
+{
+    return right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! ");
+}
+
+GameEnding ending(const AppState& state, bool lastPressRight)
+{
+    if (state.scoreA < allPoints && state.scoreB < allPoints)
+        return {.headline = QStringLiteral("Nessuno ha vinto !"),
+                .headlineTip = QStringLiteral(" No-one wins ! "),
+                .effect = QStringLiteral("complete.wav")};
+    const int winner = state.scoreA == allPoints ? 1 : 2;
+    GameEnding e =
+        winnerEnding(winner == 1 ? state.playerNameA : state.playerNameB, winner, winner == 2 && !state.twoPlayers);
+    e.headline = verdictHeadline(lastPressRight);
+    e.headlineTip = verdictTip(lastPressRight);
+    return e;
+}
+
 int normaliseKey(int code)
 {
-    return code >= 'a' && code <= 'z' ? code - 32 : code;
+    return capitalCode(code);
 }
 
 int reactionInterval(int pictureMs, int difficulty)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/frame/game_ending.h"
+
 struct AppState;
 class RandomSource;
 
@@ -31,6 +33,15 @@ struct Verdict {
 // opponent. Any press that is not the first player's counts as the second player's (the
 // computer's included).
 Verdict judge(int leftWord, int rightWord, bool bothShown, int pressedKey, int playerKeyA);
+
+// The first line of both pop-ups after a press, and its tool tip.
+QString verdictHeadline(bool right);
+QString verdictTip(bool right);
+
+// The end of a game: with all the points won, the last press's verdict over the winner's line
+// (laughter when the computer has won); with all the points in the pot, where nobody can win,
+// "Nessuno ha vinto !".
+GameEnding ending(const AppState& state, bool lastPressRight);
 
 // Moves the whole pot to player 1 or 2.
 void awardPot(AppState& state, int receiver);

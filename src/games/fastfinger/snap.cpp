@@ -3,7 +3,6 @@
 #include "fastfinger_rules.h"
 
 #include "dialogs/popups.h"
-#include "games/frame/announce.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
@@ -28,6 +27,8 @@ const TopicGameFrame::Places places{
 };
 
 const QColor screenColour(0xFF, 0xC0, 0xC0);
+
+const GameScreenBase::PopupPlace endingPlace{GameScreenBase::PopupPlace::Horizontal::LeftAt, 5160, 6060};
 
 QLabel* makeBorderedLabel(QWidget* parent, const QRect& tw, const FontSpec& font)
 {
@@ -65,7 +66,6 @@ Snap::Snap(App& app)
     WordBox[2]->setText(QStringLiteral("WASHING MACHINE"));
     WordBox[2]->hide();
     PictureBox[2]->hide();
-    WordBox[2]->installEventFilter(this);
     setReviewControls(WordBox[2], Image1[2]);
 
     Label1 = makeLabel(Background, QStringLiteral("Per vincere:"), {4920, 840, 0, 0}, {.points = 14.25}, true);
@@ -100,23 +100,10 @@ Snap::Snap(App& app)
     PlayB->clear();
 }
 
-bool Snap::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click on the review word says it again.
-    if (watched == WordBox[2] && event->type() == QEvent::MouseButtonRelease && seeWordsMode) {
-        playLastWordAgain(app());
-        return true;
-    }
-    return TopicGameFrame::eventFilter(watched, event);
-}
-
 void Snap::stopGame()
 {
     AppState& state = app().state;
-    showIdleButtons(true);
-    for (QPushButton* b : {Command2, Command9, Command10, Command11})
-        b->hide();
-    seeWordsMode = false;
+    showIdleScreen({Command10});
     keyArmed = false;
     for (Timer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &SoundTimer1, &SoundTimer2})
         t->stop();
@@ -169,12 +156,8 @@ void Snap::clearSides()
 
 void Snap::start()
 {
-    if (app().state.words[0].isEmpty()) {
-        openTopicChooser();
+    if (!beginGame())
         return;
-    }
-    showIdleButtons(false);
-    Command2->show();
     Command10->setText(QStringLiteral("Ferma"));
     Command10->setToolTip(QStringLiteral(" Pause "));
     Command10->show();
@@ -197,16 +180,9 @@ bool Snap::pictureTick()
         // Both players are out of points: nobody wins.
         Timer1.stop();
         Command2->hide();
-        WinGame& winGame = app().form<WinGame>();
-        winGame.Label1->setText(QStringLiteral("Nessuno ha vinto !"));
-        winGame.Label1->setToolTip(QStringLiteral(" No-one wins ! "));
-        winGame.Label2->clear();
-        winGame.Label2->setToolTip(QString());
         setEnabled(false);
         clearSides();
-        if (state.soundEffects)
-            app().sound.playEffect(QStringLiteral("complete.wav"));
-        showWinGame(6060);
+        showEnding(fastfinger::ending(state, false), endingPlace);
         stopGame();
         return false;
     }
@@ -250,11 +226,7 @@ void Snap::keyPressed(int code)
 
     if (state.scoreA == fastfinger::allPoints || state.scoreB == fastfinger::allPoints) {
         Command2->hide();
-        if (state.soundEffects) {
-            const bool computerWon = state.scoreB == fastfinger::allPoints && !state.twoPlayers;
-            app().sound.playEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-        }
-        showWinGame(6060);
+        showEnding(fastfinger::ending(state, lastPressRight), endingPlace);
         stopGame();
         return;
     }
@@ -270,34 +242,19 @@ void Snap::judgePress()
     AppState& state = app().state;
     const bool bothShown = !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
     const fastfinger::Verdict verdict = fastfinger::judge(leftWord, rightWord, bothShown, pressedKey, state.playerKeyA);
-    WinPoints& winPoints = app().form<WinPoints>();
-    WinGame& winGame = app().form<WinGame>();
-    const QString headline = verdict.right ? QStringLiteral("Esatto!") : QStringLiteral("Sbagliato!");
-    const QString headlineTip = verdict.right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! ");
-    for (QLabel* l : {winPoints.Label1, winGame.Label1}) {
-        l->setText(headline);
-        l->setToolTip(headlineTip);
-    }
+    lastPressRight = verdict.right;
     fastfinger::awardPot(state, verdict.receiver);
     roundWinner = verdict.receiver == 1 ? state.playerNameA : state.playerNameB;
     const bool gameGoesOn = state.scoreA < fastfinger::allPoints && state.scoreB < fastfinger::allPoints;
-    if (gameGoesOn && state.soundEffects)
-        app().sound.playEffect(verdict.right ? QStringLiteral("dingdong.wav") : QStringLiteral("error.wav"));
+    if (gameGoesOn)
+        app().sound.playGameEffect(verdict.right ? QStringLiteral("dingdong.wav") : QStringLiteral("error.wav"));
 
-    announceWinner(winPoints.Label2, roundWinner);
+    WinPoints& winPoints = app().form<WinPoints>();
+    winPoints.Label1->setText(fastfinger::verdictHeadline(verdict.right));
+    winPoints.Label1->setToolTip(fastfinger::verdictTip(verdict.right));
+    winPoints.Label2->setText(winnerText(roundWinner));
+    winPoints.Label2->setToolTip(winnerTip(roundWinner));
     autoSizeLabel(winPoints.Label2);
-    // The winner's line in the winner's colour, as in the other games.
-    if (state.scoreA == fastfinger::allPoints)
-        announceWinner(winGame.Label2, state.playerNameA, 1);
-    else if (state.scoreB == fastfinger::allPoints)
-        announceWinner(winGame.Label2, state.playerNameB, 2);
-}
-
-void Snap::showWinGame(int top)
-{
-    WinGame& winGame = app().form<WinGame>();
-    placeOnBackground(winGame, 5160, top);
-    winGame.showModal();
 }
 
 void Snap::startNextRound()
@@ -349,7 +306,6 @@ void Snap::afterOptions()
 
 void Snap::enterReview()
 {
-    seeWordsMode = true;
     for (int i : {0, 1}) {
         PictureBox[i]->hide();
         WordBox[i]->hide();

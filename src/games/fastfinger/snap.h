@@ -32,7 +32,7 @@ public:
     bool keyArmed = false;
     int pressedKey = 0;
     QString roundWinner;
-    bool seeWordsMode = false;
+    bool lastPressRight = false;  // the verdict on the last press
     int computerReaction = 0;
 
     void stopGame() override;
@@ -52,8 +52,6 @@ public:
     int previewKeyPress(int code) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     void playersChanged() override { showPlayers(); }
     void afterPlayerSetup() override { Command1->setFocus(); }
     void afterTopicChange() override { Command1->setFocus(); }
@@ -68,5 +66,4 @@ private:
     void showWord(int side, int word);
     void judgePress();
     void clearSides();
-    void showWinGame(int top);
 };

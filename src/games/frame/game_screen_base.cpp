@@ -1,6 +1,7 @@
 #include "game_screen_base.h"
 
 #include "dialogs/options.h"
+#include "dialogs/popups.h"
 #include "shell/game_catalogue.h"
 #include "shell/help_form.h"
 #include "shell/menu_return.h"
@@ -39,8 +40,7 @@ void GameScreenBase::returnToMenu()
 
 QPushButton* GameScreenBase::addButton(const char* caption, const char* tip, const QRect& place)
 {
-    QPushButton* b =
-        makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, {.points = 14.25});
+    QPushButton* b = makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, {.points = 14.25});
     b->setToolTip(QString::fromUtf8(tip));
     return b;
 }
@@ -54,6 +54,37 @@ void GameScreenBase::openOptions()
 void GameScreenBase::openNotes()
 {
     app().form<HelpForm>().open();
+}
+
+void GameScreenBase::showEnding(const GameEnding& ending, const PopupPlace& place)
+{
+    app().sound.playGameEffect(ending.effect);
+    WinGame& popup = app().form<WinGame>();
+    popup.Label1->setText(ending.headline);
+    popup.Label1->setToolTip(ending.headlineTip);
+    popup.Label2->setText(ending.detail);
+    popup.Label2->setToolTip(ending.detailTip);
+    setTextColour(popup.Label2,
+                  ending.detailColour.isValid() ? ending.detailColour : popup.palette().color(QPalette::WindowText));
+    const QFont popupFont = popup.Label2->font();
+    if (ending.detailPoints > 0) {
+        QFont font = popupFont;
+        font.setPointSizeF(ending.detailPoints);
+        popup.Label2->setFont(font);
+    }
+    switch (place.horizontal) {
+        case PopupPlace::Horizontal::LeftAt:
+            placeOnBackground(popup, place.x, place.top);
+            break;
+        case PopupPlace::Horizontal::CentredOn:
+            placeOnBackground(popup, place.x - twips::width(&popup) / 2, place.top);
+            break;
+        case PopupPlace::Horizontal::Kept:
+            placeTopOnBackground(popup, place.top);
+            break;
+    }
+    popup.showModal();
+    popup.Label2->setFont(popupFont);
 }
 
 void GameScreenBase::placeOnBackground(QWidget& popup, int left, int top) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_ending.h"
+
 #include "shell/app_form.h"
 #include "toolkit/clock.h"
 
@@ -19,6 +21,15 @@ public:
     };
 
     GameScreenBase(App& app, const Setup& setup);
+
+    // Where the end-of-game pop-up goes on `Background`, in twips: its left edge at `x`, its
+    // middle at `x`, or its left edge where it was.
+    struct PopupPlace {
+        enum class Horizontal { LeftAt, CentredOn, Kept };
+        Horizontal horizontal;
+        int x;
+        int top;
+    };
 
     Form& form() override { return *this; }
     Timer& startRelayTimer() override { return startRelay; }
@@ -41,6 +52,10 @@ protected:
     void openOptions();
     // The help, on this game's page.
     void openNotes();
+    // The end of a game: plays the ending's effect and shows it in the end-of-game pop-up at
+    // `place`, returning when the player has closed it.
+    void showEnding(const GameEnding& ending, const PopupPlace& place);
+
     // Puts a pop-up at (left, top) twips of `Background`, wherever the window is.
     void placeOnBackground(QWidget& popup, int left, int top) const;
     // The same for its top only; it keeps its left edge.

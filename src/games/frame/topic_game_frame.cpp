@@ -9,6 +9,8 @@
 #include "toolkit/controls.h"
 #include "vocabulary/get_words.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QLabel>
 
 namespace {
@@ -73,6 +75,35 @@ void TopicGameFrame::setReviewControls(QLabel* word, QLabel* picture, QPoint fra
     reviewWord_ = word;
     reviewPicture_ = picture;
     reviewOrigin_ = frameOrigin;
+    word->installEventFilter(this);
+}
+
+TopicGameFrame::ReviewPanel TopicGameFrame::makeReviewPanel(QPoint frameAt, const QColor& colour, QWidget* board)
+{
+    ReviewPanel& p = reviewPanel_;
+    p.frame = makePanel(Background, {frameAt, QSize(wordPictureFrameWidth, wordPictureFrameHeight)}, colour);
+    p.picture = makeLabel(p.frame, {}, {0, 0, 0, 0});
+    p.frame->hide();
+    p.word = makeLabel(Background, {}, {4320, 5715, 5415, 675}, {.points = 21.75});
+    p.word->setFrameShape(QFrame::Box);
+    p.word->setAlignment(Qt::AlignCenter);
+    p.word->hide();
+    setReviewControls(p.word, p.picture);
+    board_ = board;
+    return p;
+}
+
+void TopicGameFrame::showReviewPanel(bool shown)
+{
+    reviewPanel_.word->setVisible(shown);
+    reviewPanel_.frame->setVisible(shown);
+    board_->setVisible(!shown);
+}
+
+void TopicGameFrame::enterReview()
+{
+    showReviewPanel(true);
+    Command9->setFocus();
 }
 
 void TopicGameFrame::showIdleButtons(bool shown)
@@ -88,26 +119,60 @@ bool TopicGameFrame::playersReady() const
     return gameInfo(game_).needsKeys ? names && s.playerKeyA != 0 && s.playerKeyB != 0 : names;
 }
 
-void TopicGameFrame::openPlayerSetup()
+bool TopicGameFrame::openPlayerSetup()
 {
     switch (app().form<GetNames>().ask()) {
         case GetNames::Result::Confirmed:
             playersChanged();
-            break;
+            return true;
         case GetNames::Result::CancelledKeepingPlayers:
-            break;
+            return true;
         case GetNames::Result::CancelledWithoutPlayers:
             // The screen takes no more clicks while it waits to go: a dialog opened now
             // would outlive the screen, and its Cancel would send a later screen to the menu.
             Background->setEnabled(false);
             Timer3.start();
-            break;
+            return false;
     }
+    return false;
 }
 
-void TopicGameFrame::openTopicChooser()
+GetWords::Result TopicGameFrame::openTopicChooser()
 {
-    app().form<GetWords>().open();
+    return app().form<GetWords>().open();
+}
+
+bool TopicGameFrame::beginGame()
+{
+    if (app().state.words[0].isEmpty()) {
+        openTopicChooser();
+        return false;
+    }
+    showIdleButtons(false);
+    Command9->hide();
+    againButton->hide();
+    Command2->show();
+    return true;
+}
+
+void TopicGameFrame::showIdleScreen(std::initializer_list<QPushButton*> alsoHidden)
+{
+    showIdleButtons(true);
+    for (QPushButton* b : {Command2, Command9, againButton})
+        b->hide();
+    for (QPushButton* b : alsoHidden)
+        b->hide();
+    seeWordsMode = false;
+}
+
+bool TopicGameFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the word under review says it again.
+    if (watched == reviewWord_ && event->type() == QEvent::MouseButtonRelease && seeWordsMode) {
+        playLastWordAgain(app());
+        return true;
+    }
+    return GameScreenBase::eventFilter(watched, event);
 }
 
 QString TopicGameFrame::playerName(int player) const
@@ -136,21 +201,17 @@ void TopicGameFrame::startUpSequence()
     Background->setEnabled(true);
     state.setupCancelled = false;
 
-    if (!playersReady())
-        openPlayerSetup();
-    if (state.setupCancelled)
+    if (!playersReady() && !openPlayerSetup())
         return;  // the setup's Cancel has started the return to the menu
     state.topicCancelled = false;
     beforeTopicChoice();
-    if (state.words[0].isEmpty())
-        openTopicChooser();
-
-    if (state.topicCancelled) {
+    const GetWords::Result topic = state.words[0].isEmpty() ? openTopicChooser() : GetWords::Result::Loaded;
+    if (topic == GetWords::Result::Cancelled) {
         // The screen goes, but `currentGame` stays, so the menu's help opens on this game.
         showMenuInsteadOf(app(), *this, false);
         if (!gameInfo(game_).idlesAfterCancelledTopic)
             return;
-    } else if (state.words[0].isEmpty()) {
+    } else if (topic == GetWords::Result::Failed) {
         returnToMenu();  // a user file that could not be loaded
         return;
     }
@@ -161,9 +222,9 @@ void TopicGameFrame::startUpSequence()
 void TopicGameFrame::changeWords()
 {
     beforeTopicChange();
-    openTopicChooser();
+    const GetWords::Result topic = openTopicChooser();
     afterTopicChange();
-    if (app().state.words[0].isEmpty())
+    if (topic == GetWords::Result::Failed)
         returnToMenu();
 }
 
@@ -173,6 +234,7 @@ void TopicGameFrame::seeWords()
     showIdleButtons(false);
     Command2->show();
     Command9->show();
+    seeWordsMode = true;
     enterReview();
     wordIndex = -1;
     showNextWord();

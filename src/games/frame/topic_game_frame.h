@@ -2,6 +2,8 @@
 
 #include "game_screen_base.h"
 
+#include "vocabulary/get_words.h"
+
 #include <QPoint>
 
 class QLabel;
@@ -45,6 +47,8 @@ public:
     Timer TimerStartup;
 
     int wordIndex = -1;
+    // The words are under review ("Guarda le parole"): a click on the word says it again.
+    bool seeWordsMode = false;
 
     // The idle state: timers off, "Incomincia" and the common buttons shown.
     virtual void stopGame() = 0;
@@ -59,8 +63,28 @@ protected:
     // left corner is `frameOrigin` in the picture's parent.
     void setReviewControls(QLabel* word, QLabel* picture, QPoint frameOrigin = {});
 
+    // For the games whose board gives way to the review: the review's own picture frame with
+    // its top left corner at `frameAt`, and the word label under it, both hidden until the
+    // words are seen, when they take the place of `board`.
+    struct ReviewPanel {
+        QWidget* frame;
+        QLabel* picture;
+        QLabel* word;
+    };
+    ReviewPanel makeReviewPanel(QPoint frameAt, const QColor& colour, QWidget* board);
+    // The review panel in the place of the board, or the board back.
+    void showReviewPanel(bool shown);
+
     // Buttons shown in the idle state.
     void showIdleButtons(bool shown);
+    // The idle screen's buttons: the idle ones shown, "Stop", "Il prossimo", "Di nuovo" and
+    // `alsoHidden` hidden, and the review over.
+    void showIdleScreen(std::initializer_list<QPushButton*> alsoHidden = {});
+    // "Incomincia": without words it opens the topic chooser instead and says no; otherwise
+    // it swaps the idle buttons for "Stop" and says yes.
+    bool beginGame();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     virtual void beforeTopicChoice() {}
     virtual void afterTopicSettled() {}
@@ -72,12 +96,13 @@ protected:
     virtual void afterOptions() {}
     virtual void afterNotes() {}
     virtual void beforeReview() {}
-    virtual void enterReview() = 0;
+    // The review begins; by default the review panel takes the board's place.
+    virtual void enterReview();
 
     // The player setup; a Cancel that leaves no usable players takes the screen back to the
-    // menu through `Timer3`.
-    void openPlayerSetup();
-    void openTopicChooser();
+    // menu through `Timer3`, and says no.
+    bool openPlayerSetup();
+    GetWords::Result openTopicChooser();
 
     // The name of player 1 or 2.
     QString playerName(int player) const;
@@ -96,5 +121,7 @@ private:
     QLabel* reviewWord_ = nullptr;
     QLabel* reviewPicture_ = nullptr;
     QPoint reviewOrigin_;
+    ReviewPanel reviewPanel_{};
+    QWidget* board_ = nullptr;
     ReviewTips tips_;
 };

@@ -6,17 +6,10 @@
 
 class RandomSource;
 
-// The rules of Guess What! that need no screen: the article written in advance, the letter
-// case of what is typed, and the computer's choice of answer.
+// The rules of Guess What! that need no screen: the letter case of what is typed and the
+// computer's choice of answer.
 namespace guesswhat {
 
-// The article a word begins with, of those the answer is given: "lo ", "il ", "i ", "l'",
-// "gli ", "des ", "de l'", "de la ", "le ", "la ", "les ", tested in that order; "" for none.
-QString articlePrefix(const QString& word);
-
-// The character typed (`typed`) where the hidden word has `hidden` at the cursor (0 when the
-// cursor is past its end): a letter takes the case of the hidden word's letter.
-int typedCode(int typed, int hidden);
 // An on-screen letter key (its small letter) or accent key (its small accented letter):
 // written as a capital where the hidden word has one.
 int letterKeyCode(int small, int hidden);

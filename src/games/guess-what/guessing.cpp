@@ -1,12 +1,12 @@
 #include "guessing.h"
 
 #include "dialogs/popups.h"
-#include "games/frame/announce.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "vocabulary/letter_forms.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -30,8 +30,6 @@ const TopicGameFrame::Places places{
     .again = {6150, 7200},
 };
 
-// The accent keys, by their small letters.
-constexpr int accents[6] = {224, 232, 233, 237, 243, 251};
 constexpr int enterCode = 13;
 
 }  // namespace
@@ -44,7 +42,10 @@ Guessing::Guessing(App& app)
                       .startRelayMs = 20,
                       .menuReturnMs = 20},
                      places, {QStringLiteral(" Next "), QStringLiteral(" Finish ")}),
-      Letter(makeKeyboards()),
+      FrenchChars(new AccentKeyboard(Background, {5310, 6315, 3855, 525}, screenColour, ui::letterKeys)),
+      Picture2(new LetterKeyboard(Background, {3240, 6840, 7725, 1200}, screenColour, ui::letterKeys, 'a')),
+      Char(FrenchChars->keys),
+      Letter(Picture2->keys),
       Timer2(app.clock, 1200, [this] { endGame(); }),
       Timer4(app.clock, 1200, [this] { computerTypes(); }),
       Timer5(app.clock, 1800, [this] { judgeAnswer(); })
@@ -56,7 +57,6 @@ Guessing::Guessing(App& app)
     WordBox = makeLabel(Background, {}, {4260, 4680, 5535, 675}, wordFont);
     WordBox->setFrameShape(QFrame::Box);
     WordBox->setAlignment(Qt::AlignCenter);
-    WordBox->installEventFilter(this);
     AnswerBox = makeLabel(Background, {}, {4440, 4710, 5235, 630}, wordFont);
     TextBox = new EditBox(Background);
     TextBox->setFont(makeFont(wordFont));
@@ -108,40 +108,24 @@ Guessing::Guessing(App& app)
         revealAnswer();
     });
 
-    Background->setFocusPolicy(Qt::StrongFocus);
-    Background->installEventFilter(this);
-    PlayerName->clear();
-}
-
-const ControlArray<QPushButton>& Guessing::makeKeyboards()
-{
-    FrenchChars = makePanel(Background, {5310, 6315, 3855, 525}, screenColour);
-    for (int k = 0; k < 6; ++k) {
-        QPushButton* key = makeButton(FrenchChars, QString(QChar(accents[k])), {585 * k, 0, 585, 525},
-                                      ui::letterKeys.keyColour, ui::letterKeys.font);
-        key->setFocusPolicy(Qt::NoFocus);
-        connect(key, &QPushButton::clicked, this, [this, k] {
-            if (answerOpen())
-                typeOnScreen(accentKeyCode(accents[k], hiddenCharacterAtCursor()));
-        });
-        Char.slot(k) = key;
-    }
+    FrenchChars->onKey = [this](int small) {
+        if (answerOpen())
+            typeOnScreen(accentKeyCode(small, hiddenCharacterAtCursor()));
+    };
     FrenchChars->hide();
-    Picture2 = new LetterKeyboard(Background, {3240, 6840, 7725, 1200}, screenColour, ui::letterKeys, 'a');
     Picture2->onKey = [this](int small) {
         if (answerOpen())
             typeOnScreen(letterKeyCode(small, hiddenCharacterAtCursor()));
     };
     Picture2->hide();
-    return Picture2->keys;
+
+    Background->setFocusPolicy(Qt::StrongFocus);
+    Background->installEventFilter(this);
+    PlayerName->clear();
 }
 
 bool Guessing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == WordBox && event->type() == QEvent::MouseButtonRelease && seeWordsMode) {
-        playLastWordAgain(app());
-        return true;
-    }
     const bool panelFocused = (watched == Background || watched == Picture1) && event->type() == QEvent::FocusIn;
     const bool listClicked = watched == WordList && event->type() == QEvent::MouseButtonRelease;
     if (panelFocused || listClicked)
@@ -164,8 +148,7 @@ void Guessing::refreshKeyCaptions()
 {
     const bool capitals = app().state.capitalLetters;
     Picture2->setCapitals(capitals);
-    for (int k = 0; k < 6; ++k)
-        Char[k]->setText(QString(QChar(capitals ? accents[k] - 32 : accents[k])));
+    FrenchChars->setCapitals(capitals);
 }
 
 void Guessing::showPlayerNames()
@@ -205,7 +188,7 @@ int Guessing::answerKeyPress(int code)
         return 0;
     }
     const int hidden = hiddenCharacterAtCursor();
-    return hidden == 0 ? code : typedCode(code, hidden);
+    return hidden == 0 ? code : matchCase(code, hidden);
 }
 
 void Guessing::typeOnScreen(int code)
@@ -220,11 +203,8 @@ void Guessing::stopGame()
         t->stop();
     Picture2->hide();
     FrenchChars->hide();
-    showIdleButtons(true);
-    for (QPushButton* b : {Command2, Command9, Command10, Command11, Command12})
-        b->hide();
+    showIdleScreen({Command10, Command12});
     Picture1->hide();
-    seeWordsMode = false;
     WordBox->clear();
     TextBox->clear();
     Image1->clear();
@@ -239,14 +219,8 @@ void Guessing::stopGame()
 
 void Guessing::start()
 {
-    if (app().state.words[0].isEmpty()) {
-        openTopicChooser();
+    if (!beginGame())
         return;
-    }
-    showIdleButtons(false);
-    Command9->hide();
-    Command11->hide();
-    Command2->show();
     Command12->show();
     startGame();
 }
@@ -346,8 +320,8 @@ void Guessing::computerTypes()
         return;
     }
     AnswerBox->setText(answer.left(typedLength));
-    if (!AnswerBox->text().endsWith(QLatin1Char(' ')) && state.soundEffects)
-        app().sound.playEffect(QStringLiteral("click.wav"));
+    if (!AnswerBox->text().endsWith(QLatin1Char(' ')))
+        app().sound.playGameEffect(QStringLiteral("click.wav"));
     if (typedLength == answer.size())
         Timer4.setInterval(1000);
 }
@@ -375,8 +349,7 @@ void Guessing::judgeAnswer()
         showScores();
         guessed[w] = true;
     }
-    if (state.soundEffects)
-        app().sound.playEffect(right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
+    app().sound.playGameEffect(right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
     if (state.scoreA + state.scoreB == 9) {
         Timer2.start();
         return;
@@ -392,15 +365,8 @@ void Guessing::endGame()
     Timer2.stop();
     const int winner = state.scoreA > state.scoreB ? 1 : 2;
     currentName = playerName(winner);
-    if (state.soundEffects)
-        app().sound.playEffect(currentName == computerPlayerName ? QStringLiteral("laugh.wav")
-                                                                 : QStringLiteral("success.wav"));
-    WinGame& winGame = app().form<WinGame>();
-    winGame.Label1->clear();
-    winGame.Label1->setToolTip(QString());
-    announceWinner(winGame.Label2, currentName, winner);
-    placeTopOnBackground(winGame, 4900);
-    winGame.showModal();
+    showEnding(winnerEnding(currentName, winner, currentName == computerPlayerName),
+               {PopupPlace::Horizontal::Kept, 0, 4900});
     stopGame();
 }
 
@@ -410,5 +376,4 @@ void Guessing::enterReview()
     Command9->setText(QStringLiteral("Il prossimo"));
     Command9->setToolTip(QStringLiteral(" Next "));
     Command9->setFocus();
-    seeWordsMode = true;
 }

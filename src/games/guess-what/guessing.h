@@ -29,9 +29,9 @@ public:
     QPushButton* Command10;  // "Il prossimo": the next turn
     QPushButton*& Command11 = againButton;
     QPushButton* Command12;  // "OK": submits the answer
-    QWidget* FrenchChars;
-    ControlArray<QPushButton> Char;  // 0..5: à è é í ó û
+    AccentKeyboard* FrenchChars;
     LetterKeyboard* Picture2;
+    const ControlArray<QPushButton>& Char;  // 0..5: à è é í ó û
     const ControlArray<QPushButton>& Letter;
     Timer& Timer1 = startRelay;
     Timer Timer2;  // the end of the game
@@ -45,7 +45,6 @@ public:
     int typedLength = 0;
     std::array<int, 9> timesAsked{};
     int previousWord = -1;
-    bool seeWordsMode = false;
 
     void stopGame() override;
     void nextTurn();
@@ -62,7 +61,6 @@ protected:
     void enterReview() override;
 
 private:
-    const ControlArray<QPushButton>& makeKeyboards();
     void start();
     void startGame();
     void computerChooses();

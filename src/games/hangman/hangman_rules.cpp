@@ -1,5 +1,7 @@
 #include "hangman_rules.h"
 
+#include "vocabulary/letter_forms.h"
+
 #include <QLineF>
 
 #include <cmath>
@@ -29,12 +31,19 @@ bool revealLetter(const QString& hangWord, QString& shownWord, int letterCode)
     bool found = false;
     for (qsizetype i = 0; i < hangWord.size(); ++i) {
         const char16_t c = hangWord[i].unicode();
-        if (c == letterCode || c == letterCode + 32) {
+        if (c == letterCode || c == smallCode(letterCode)) {
             shownWord[i] = hangWord[i];
             found = true;
         }
     }
     return found;
+}
+
+GameEnding ending(bool hanged)
+{
+    return {.detail = hanged ? QStringLiteral("Hai perso !") : QStringLiteral("Hai vinto !"),
+            .detailTip = hanged ? QStringLiteral(" You lose ! ") : QStringLiteral(" You win ! "),
+            .effect = hanged ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav")};
 }
 
 QString spacedWord(const QString& shownWord)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/frame/game_ending.h"
+
 #include "toolkit/twips.h"
 
 #include <QPoint>
@@ -27,6 +29,10 @@ bool revealLetter(const QString& hangWord, QString& shownWord, int letterCode);
 // The word with a blank after every character, as the word label shows it.
 QString spacedWord(const QString& shownWord);
 
+// The end of a word: "Hai perso !" with laughter once the man hangs, "Hai vinto !" with
+// applause otherwise, in black under an empty first line.
+GameEnding ending(bool hanged);
+
 // The word label's width, and the size its text starts from.
 constexpr int wordLabelWidthTw = 8415;
 constexpr int largestWordPoints = 20;
@@ -50,7 +56,8 @@ struct Stroke {
 };
 constexpr QRect headRect{360, 0, 495, 375};
 // The eyes and the nose.
-constexpr std::array<Stroke, 3> faceStrokes{{{{510, 180}, {570, 180}}, {{645, 180}, {705, 180}}, {{600, 210}, {600, 270}}}};
+constexpr std::array<Stroke, 3> faceStrokes{
+    {{{510, 180}, {570, 180}}, {{645, 180}, {705, 180}}, {{600, 210}, {600, 270}}}};
 // Body, legs, arms and feet, in the order the misses draw them (misses 2..8).
 constexpr std::array<Stroke, 7> bodyStrokes{{{{600, 360}, {600, 960}},
                                              {{600, 960}, {240, 1560}},
@@ -68,9 +75,11 @@ constexpr QRectF headOutline = QRectF(headRect).adjusted(headInsetTw, headInsetT
 
 // The five frames in the white panel of the gallows: the hanging man, then two copies leaning
 // with the feet to the left and two with the feet to the right.
-constexpr std::array<QRect, 5> manFrames{
-    {{1440, 630, 1335, 1605}, {1200, 630, 1575, 1725}, {1200, 630, 1575, 1725}, {1440, 630, 1575, 1725},
-     {1440, 630, 1575, 1725}}};
+constexpr std::array<QRect, 5> manFrames{{{1440, 630, 1335, 1605},
+                                          {1200, 630, 1575, 1725},
+                                          {1200, 630, 1575, 1725},
+                                          {1440, 630, 1575, 1725},
+                                          {1440, 630, 1575, 1725}}};
 // Each frame's body line, seen from the gallows panel.
 constexpr std::array<Stroke, 5> bodiesOnGallows{{{{2040, 990}, {2040, 1590}},
                                                  {{2040, 990}, {1980, 1590}},

@@ -2,13 +2,13 @@
 
 #include "hangman_rules.h"
 
-#include "dialogs/popups.h"
 #include "games/frame/random_topic.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "vocabulary/letter_forms.h"
 
 using namespace hangman;
 
@@ -24,6 +24,14 @@ struct GallowsLine {
     QPoint to;
     int widthPx;
 };
+const OnePlayerFrame::Places places{
+    .start = {{6000, 7200}, " Start "},
+    .stop = {{6000, 8040}, " Stop "},
+    .options = {{5580, 8040}, ""},
+    .notes = {{2280, 8040}, ""},
+    .menu = {{8880, 8040}, ""},
+};
+
 const GallowsLine gallows[] = {
     {{240, 2520}, {3360, 2520}, 8},  // ground
     {{600, 240}, {600, 2520}, 8},    // post
@@ -35,11 +43,13 @@ const GallowsLine gallows[] = {
 }  // namespace
 
 HangmanScreen::HangmanScreen(App& app)
-    : GameScreenBase(app, {.game = Game::Hangman,
-                           .colour = screenColour,
-                           .backgroundHeightTw = 10305,
-                           .startRelayMs = 20,
-                           .menuReturnMs = 20}),
+    : OnePlayerFrame(app,
+                     {.game = Game::Hangman,
+                      .colour = screenColour,
+                      .backgroundHeightTw = 10305,
+                      .startRelayMs = 20,
+                      .menuReturnMs = 20},
+                     places, TopicDraw::AllowRepeat),
       Picture1(new LetterKeyboard(Background, {3195, 5400, 7605, 1080}, white, ui::letterKeys, 'A')),
       Letter(Picture1->keys),
       TimerVoice(app.clock, 200,
@@ -53,23 +63,6 @@ HangmanScreen::HangmanScreen(App& app)
       TimerFinal(app.clock, 1800, [this] { showResult(); }),
       TimerSwing(app.clock, 200, [this] { swing(); })
 {
-    Command1 = addButton("Incomincia", " Start ", {6000, 7200, 1875, 615});
-    Command2 = addButton("Stop", " Stop ", {6000, 8040, 1875, 615});
-    Command5 = addButton("Alternative", "", {5580, 8040, 2775, 615});
-    Command7 = addButton("Note", "", {2280, 8040, 2775, 615});
-    Command8 = addButton("Il Menu", "", {8880, 8040, 2775, 615});
-    connect(Command1, &QPushButton::clicked, this, &HangmanScreen::start);
-    connect(Command2, &QPushButton::clicked, this, &HangmanScreen::reset);
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        openOptions();
-        setLetterCaptions();
-    });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        openNotes();
-        Command1->setFocus();
-    });
-    connect(Command8, &QPushButton::clicked, this, &HangmanScreen::returnToMenu);
-
     HangmanFrame = makePanel(Background, {2880, 1320, 3735, 2730}, white);
     HangmanFrame->setFocusPolicy(Qt::StrongFocus);
     for (int k = 0; k < 5; ++k)
@@ -96,7 +89,6 @@ HangmanScreen::HangmanScreen(App& app)
     Label3->setWordWrap(true);
 
     Background->setFocusPolicy(Qt::StrongFocus);
-    Timer1.setOnTick([this] { reset(); });
 }
 
 void HangmanScreen::setLetterCaptions()
@@ -120,18 +112,14 @@ void HangmanScreen::reset()
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showIdleButtons(true);
     Command1->setFocus();
 }
 
 void HangmanScreen::start()
 {
     TimerSwing.stop();
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
+    showIdleButtons(false);
     for (auto& [k, key] : Letter)
         key->setEnabled(true);
     Background->setFocus();
@@ -141,9 +129,7 @@ void HangmanScreen::start()
 void HangmanScreen::newWord()
 {
     AppState& state = app().state;
-    randomtopic::drawAndLoad(app(), -1, this);
-    if (state.words[0].isEmpty()) {
-        // The loader has said what is wrong with the program's topics; no game without them.
+    if (!drawTopic()) {
         reset();
         return;
     }
@@ -174,7 +160,7 @@ void HangmanScreen::chooseLetter(int code)
 
 int HangmanScreen::previewKeyPress(int code)
 {
-    const int capital = code >= 'a' && code <= 'z' ? code - 32 : code;
+    const int capital = capitalCode(code);
     if (capital < 'A' || capital > 'Z' || !Letter[capital]->isEnabled())
         return code;
     chooseLetter(capital);
@@ -185,19 +171,15 @@ void HangmanScreen::checkLetter()
 {
     TimerCheck.stop();
     AppState& state = app().state;
-    const auto effect = [&](const char* name) {
-        if (state.soundEffects)
-            app().sound.playEffect(QString::fromLatin1(name));
-    };
     if (revealLetter(hangWord, shownWord, letterCode)) {
         showWord();
-        effect("dingdong.wav");
+        app().sound.playGameEffect(QStringLiteral("dingdong.wav"));
         if (shownWord == hangWord)
             TimerEndGame.start();
         else
             state.inputAllowed = true;
     } else {
-        effect("error.wav");
+        app().sound.playGameEffect(QStringLiteral("error.wav"));
         ++misses;
         drawNextPart();
         if (misses < maxMisses)
@@ -242,17 +224,7 @@ void HangmanScreen::revealWord()
 void HangmanScreen::showResult()
 {
     TimerFinal.stop();
-    const bool hanged = misses >= maxMisses;
-    if (app().state.soundEffects)
-        app().sound.playEffect(hanged ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    WinGame& popup = app().form<WinGame>();
-    setTextColour(popup.Label2, Qt::black);
-    popup.Label2->setText(hanged ? QStringLiteral("Hai perso !") : QStringLiteral("Hai vinto !"));
-    popup.Label2->setToolTip(hanged ? QStringLiteral(" You lose ! ") : QStringLiteral(" You win ! "));
-    popup.Label1->clear();
-    popup.Label1->setToolTip({});
-    placeOnBackground(popup, 6960 - twips::width(&popup) / 2, 5640);
-    popup.showModal();
+    showEnding(ending(misses >= maxMisses), {PopupPlace::Horizontal::CentredOn, 6960, 5640});
     reset();
 }
 

@@ -2,34 +2,28 @@
 
 #include "hangman_figure.h"
 
-#include "games/frame/game_screen_base.h"
+#include "games/frame/one_player_frame.h"
 #include "toolkit/controls.h"
 #include "toolkit/letter_keyboard.h"
 
 // The Hangman screen: a word of a topic drawn at random, its topic's title as the clue, and
 // a man drawn on the gallows for every letter that is not in the word.
-class HangmanScreen : public GameScreenBase {
+class HangmanScreen : public OnePlayerFrame {
     Q_OBJECT
 public:
     explicit HangmanScreen(App& app);
 
-    QPushButton* Command1;  // "Incomincia"
-    QPushButton* Command2;  // "Stop"
-    QPushButton* Command5;  // "Alternative"
-    QPushButton* Command7;  // "Note"
-    QPushButton* Command8;  // "Il Menu"
     QWidget* HangmanFrame;
     ControlArray<LineShape> Line;  // 1..5: ground, post, beam, brace, rope
     HangingMan* hangingMan;        // Man(0)
     ControlArray<QWidget> Man;     // 0: the hanging man; 1..4: the leaning copies
     LetterKeyboard* Picture1;
     const ControlArray<QPushButton>& Letter;  // 65..90
-    QLabel* Label1;  // the word
-    QLabel* Label4;  // measures the word
+    QLabel* Label1;                           // the word
+    QLabel* Label4;                           // measures the word
     QLabel* PictureBox;
     QLabel* Label2;  // "Tema: "
     QLabel* Label3;  // the topic's title
-    Timer& Timer1 = startRelay;
     Timer TimerVoice;
     Timer TimerCheck;
     Timer TimerEndGame;
@@ -53,9 +47,12 @@ protected:
     // A letter chosen just before "Il Menu" is not spoken over the menu's music, which it
     // would cut off until the music comes round again.
     void beforeReturnToMenu() override { TimerVoice.stop(); }
+    void start() override;
+    void stop() override { reset(); }
+    void showIdle() override { reset(); }
+    void afterOptions() override { setLetterCaptions(); }
 
 private:
-    void start();
     void reset();
     void newWord();
     void checkLetter();

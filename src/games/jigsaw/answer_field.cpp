@@ -1,24 +1,16 @@
 #include "answer_field.h"
 
+#include "vocabulary/letter_forms.h"
+
 #include <array>
 
 namespace answer {
 
 namespace {
 
-bool isPlainCapital(int c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-bool isPlainSmall(int c)
-{
-    return c >= 'a' && c <= 'z';
-}
-
 bool isSmallLetter(int c)
 {
-    return isPlainSmall(c) || (c >= 224 && c <= 255);
+    return isPlainSmall(c) || isAccentedSmall(c);
 }
 
 int code(QChar c)
@@ -52,14 +44,9 @@ Field buildMask(const QString& solution)
         if (isLetter(code(c)))
             c = gap;
     // In capitals no article matches, and the article is a gap like the rest.
-    static const std::array<QString, 11> articles = {"lo ",  "i ",    "il ",   "l'",  "gli ", "des ",
-                                                     "de l'", "de la ", "le ", "la ", "les "};
-    for (const QString& article : articles) {
-        if (solution.startsWith(article)) {
-            field.text.replace(0, article.size(), article);
-            field.caret = int(article.size());
-            break;
-        }
+    if (const QString article = articlePrefix(solution); !article.isEmpty()) {
+        field.text.replace(0, article.size(), article);
+        field.caret = int(article.size());
     }
     return field;
 }
@@ -112,10 +99,7 @@ Feedback keyPress(Field& field, const QString& solution, int k)
     const int e = expected(field, solution);
     if (k != e && !isLetter(k))
         return Feedback::Beep;
-    if (isPlainSmall(k) && isPlainCapital(e))
-        k -= 32;
-    else if (isPlainCapital(k) && isPlainSmall(e))
-        k += 32;
+    k = matchCase(k, e);
     if (k == e || isLetter(e))
         field.text[field.caret] = QChar(k);
     // Otherwise a letter where the word has a separator: the caret steps over it.
@@ -129,7 +113,7 @@ void onScreenLetter(Field& field, const QString& solution, int k)
         return;
     const int e = expected(field, solution);
     if (isSmallLetter(e))
-        k += 32;
+        k = smallCode(k);
     if (isLetter(e))
         field.text[field.caret] = QChar(k);
     ++field.caret;
@@ -144,7 +128,7 @@ Feedback accentButton(Field& field, const QString& solution, int a)
     if (e < 'A' || (e > 'Z' && e < 'a'))
         feedback = Feedback::Beep;
     else
-        field.text[field.caret] = QChar(isPlainCapital(e) || (e >= 192 && e <= 222) ? a - 32 : a);
+        field.text[field.caret] = QChar(isPlainCapital(e) || isAccentedCapital(e) ? capitalCode(a) : a);
     ++field.caret;
     return feedback;
 }

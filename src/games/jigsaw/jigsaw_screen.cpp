@@ -1,8 +1,7 @@
 #include "jigsaw_screen.h"
 
-#include "jigsaw_pieces.h"
+#include "jigsaw_rules.h"
 
-#include "dialogs/popups.h"
 #include "games/frame/random_topic.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
@@ -19,13 +18,17 @@ namespace {
 const QColor screenColour(0x00, 0x40, 0x00);
 const QColor white(0xFF, 0xFF, 0xFF);
 
-constexpr int pictureCountPerGame = 10;
-constexpr int maxAttempts = 10;
+const OnePlayerFrame::Places places{
+    .start = {{6150, 7080}, " Start "},
+    .stop = {{6150, 8640}, " Stop "},
+    .options = {{5700, 8040}, " Options "},
+    .notes = {{2520, 8040}, " Notes "},
+    .menu = {{8880, 8040}, ""},
+};
+
 // The white panel slides 30 twips a tick until it is out of sight, after 101 ticks.
 constexpr int slideStepTw = 30;
 constexpr int slideEndTw = 3000;
-// The accent buttons, by the code of their small letters.
-constexpr int accents[6] = {224, 232, 233, 237, 243, 251};
 
 // The clue takes one line up to 23 characters, two beyond.
 constexpr int oneLineClue = 24;
@@ -33,35 +36,26 @@ constexpr int oneLineClue = 24;
 }  // namespace
 
 JigsawScreen::JigsawScreen(App& app)
-    : GameScreenBase(app, {.game = Game::Jigsaw,
-                           .colour = screenColour,
-                           .backgroundHeightTw = 10305,
-                           .startRelayMs = 20,
-                           .menuReturnMs = 20}),
+    : OnePlayerFrame(app,
+                     {.game = Game::Jigsaw,
+                      .colour = screenColour,
+                      .backgroundHeightTw = 10305,
+                      .startRelayMs = 20,
+                      .menuReturnMs = 20},
+                     places, TopicDraw::AvoidRepeat),
       Picture3(new LetterKeyboard(Background, {3270, 6600, 7725, 1200}, screenColour, ui::letterKeys, 'A')),
       Letter(Picture3->keys),
+      FrenchChars(new AccentKeyboard(Background, {5340, 6060, 3855, 525}, screenColour, ui::letterKeys)),
+      Char(FrenchChars->keys),
       TimerShowPicture(app.clock, 20, [this] { slidePanel(); }),
       Timer2(app.clock, 800, [this] { openNextPiece(); }),
       TimerEndGame(app.clock, 1700, [this] { showResult(); })
 {
-    Command1 = addButton("Incomincia", " Start ", {6150, 7080, 1875, 615});
     Command3 = addButton("OK", "", {6150, 7800, 1875, 615});
-    Command2 = addButton("Stop", " Stop ", {6150, 8640, 1875, 615});
-    Command5 = addButton("Alternative", " Options ", {5700, 8040, 2775, 615});
-    Command7 = addButton("Note", " Notes ", {2520, 8040, 2775, 615});
-    Command8 = addButton("Il Menu", "", {8880, 8040, 2775, 615});
-    connect(Command1, &QPushButton::clicked, this, &JigsawScreen::start);
+    // Tab goes from "Incomincia" to "OK" and on to "Stop", as the buttons lie.
+    setTabOrder(Command1, Command3);
+    setTabOrder(Command3, Command2);
     connect(Command3, &QPushButton::clicked, this, &JigsawScreen::submit);
-    connect(Command2, &QPushButton::clicked, this, &JigsawScreen::reset);
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        openOptions();
-        setCaptions();
-    });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        openNotes();
-        Command1->setFocus();
-    });
-    connect(Command8, &QPushButton::clicked, this, &JigsawScreen::returnToMenu);
 
     PictureBox = makeLabel(Background, {}, {5130, 1800, 3780, 2730});
     setBackColour(PictureBox, white);
@@ -78,7 +72,8 @@ JigsawScreen::JigsawScreen(App& app)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
 
-    MyScore = makeLabel(Background, {}, {11520, 2280, 735, 495}, {.family = QStringLiteral("MS Sans Serif"), .points = 18});
+    MyScore =
+        makeLabel(Background, {}, {11520, 2280, 735, 495}, {.family = QStringLiteral("MS Sans Serif"), .points = 18});
     MyScore->setAlignment(Qt::AlignCenter);
     MyScore->setFrameShape(QFrame::Box);
     setBackColour(MyScore, white);
@@ -123,24 +118,16 @@ JigsawScreen::JigsawScreen(App& app)
         setField(f);
         TextBox->setFocus();
     };
-    FrenchChars = makePanel(Background, {5340, 6060, 3855, 525}, screenColour);
-    for (int k = 0; k < 6; ++k) {
-        QPushButton* key = makeButton(FrenchChars, QString(QChar(accents[k])), {585 * k, 0, 585, 525},
-                                      ui::letterKeys.keyColour, ui::letterKeys.font);
-        key->setFocusPolicy(Qt::NoFocus);
-        connect(key, &QPushButton::clicked, this, [this, k] {
-            if (!this->app().state.inputAllowed)
-                return;
-            answer::Field f = field();
-            hear(answer::accentButton(f, solution, accents[k]));
-            setField(f);
-            TextBox->setFocus();
-        });
-        Char.slot(k) = key;
-    }
+    FrenchChars->onKey = [this](int small) {
+        if (!this->app().state.inputAllowed)
+            return;
+        answer::Field f = field();
+        hear(answer::accentButton(f, solution, small));
+        setField(f);
+        TextBox->setFocus();
+    };
 
     Background->setFocusPolicy(Qt::StrongFocus);
-    Timer1.setOnTick([this] { reset(); });
 }
 
 answer::Field JigsawScreen::field() const
@@ -164,8 +151,7 @@ void JigsawScreen::setCaptions()
 {
     const bool capitals = app().state.capitalLetters;
     Picture3->setCapitals(capitals);
-    for (int k = 0; k < 6; ++k)
-        Char[k]->setText(QString(QChar(capitals ? accents[k] - 32 : accents[k])));
+    FrenchChars->setCapitals(capitals);
 }
 
 void JigsawScreen::openField()
@@ -209,18 +195,14 @@ void JigsawScreen::reset()
     TextBox->clear();
     TextBox->setEnabled(false);
     hideKeyboards();
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showIdleButtons(true);
     setCaptions();
     Command1->setFocus();
 }
 
 void JigsawScreen::start()
 {
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
+    showIdleButtons(false);
     totalPoints = 0;
     MyScore->setText(QStringLiteral("0"));
     MyScore->show();
@@ -240,9 +222,7 @@ void JigsawScreen::newPicture()
         Cover[k]->show();
         Piece[k]->hide();
     }
-    lastTopic = randomtopic::drawAndLoad(app(), lastTopic, this);
-    if (state.words[0].isEmpty()) {
-        // The loader has said what is wrong with the program's topics; no game without them.
+    if (!drawTopic()) {
         reset();
         return;
     }
@@ -265,18 +245,8 @@ void JigsawScreen::newPicture()
     TextBox->setMaxLength(int(mask.text.size()));
     TextBox->setCursorPosition(mask.caret);
 
-    // Two pieces open, never the two in the middle.
-    const auto middle = [](int k) { return k == middlePieces[0] || k == middlePieces[1]; };
-    int first;
-    do {
-        first = app().random.below(pieceCount);
-    } while (middle(first));
-    int second;
-    do {
-        second = app().random.below(pieceCount);
-    } while (middle(second) || second == first);
-    openPiece(first);
-    openPiece(second);
+    for (const int piece : firstPieces(app().random))
+        openPiece(piece);
 
     attempt = 1;
     TimerShowPicture.start();
@@ -325,8 +295,7 @@ void JigsawScreen::checkAnswer()
         answer::Field f = field();
         answer::remask(f, solution);
         setField(f);
-        if (app().state.soundEffects)
-            app().sound.playEffect(QStringLiteral("error.wav"));
+        app().sound.playGameEffect(QStringLiteral("error.wav"));
         Timer2.start();
         return;
     }
@@ -338,11 +307,10 @@ void JigsawScreen::checkAnswer()
 void JigsawScreen::openNextPiece()
 {
     Timer2.stop();
-    int piece;
-    do {
-        piece = app().random.below(pieceCount);
-    } while (Cover[piece]->isHidden());
-    openPiece(piece);
+    std::array<bool, pieceCount> covered{};
+    for (int k = 0; k < pieceCount; ++k)
+        covered[k] = !Cover[k]->isHidden();
+    openPiece(nextPiece(app().random, covered));
     TextBox->setEnabled(true);
     answer::Field f = field();
     answer::caretToFirstGap(f);
@@ -368,55 +336,14 @@ void JigsawScreen::revealPicture()
 void JigsawScreen::showResult()
 {
     TimerEndGame.stop();
-    AppState& state = app().state;
-    WinGame& popup = app().form<WinGame>();
-    setTextColour(popup.Label2, Qt::black);
     const bool lastPicture = pictureCount >= pictureCountPerGame;
     if (solved) {
-        totalPoints += 11 - attempt;
+        totalPoints += points(attempt);
         MyScore->setText(QString::number(totalPoints));
     }
-    QString headline, headlineTip, detail, detailTip, effect;
-    if (solved) {
-        const bool bravo = totalPoints > 80 || (!lastPicture && attempt < 4);
-        headline = bravo ? QStringLiteral("Bravo !") : QStringLiteral("Bene !");
-        headlineTip = bravo ? QStringLiteral(" Well done! ") : QStringLiteral(" Good! ");
-        effect = lastPicture ? QStringLiteral("success.wav") : QStringLiteral("dingdong.wav");
-        if (!lastPicture && attempt == 1) {
-            detail = QStringLiteral("Ce l'hai fatta la prima volta.");
-            detailTip = QStringLiteral(" You got it first time! ");
-        } else if (!lastPicture) {
-            detail = QStringLiteral("Ce l'hai fatta in %1 volte.").arg(attempt);
-            detailTip = QStringLiteral(" You got it in %1 guesses. ").arg(attempt);
-        }
-    } else {
-        effect = QStringLiteral("uhu.wav");
-        headline = QStringLiteral("Che peccato !");
-        headlineTip = QStringLiteral(" Too bad ! ");
-        if (!lastPicture) {
-            detail = QStringLiteral("Prova di nuovo !");
-            detailTip = QStringLiteral(" Try another one. ");
-        }
-    }
-    if (lastPicture) {
-        detail = QStringLiteral("Hai preso %1 punti.").arg(totalPoints);
-        detailTip = QStringLiteral(" You scored %1 points. ").arg(totalPoints);
-    }
-    if (state.soundEffects)
-        app().sound.playEffect(effect);
-    popup.Label1->setText(headline);
-    popup.Label1->setToolTip(headlineTip);
-    popup.Label2->setText(detail);
-    popup.Label2->setToolTip(detailTip);
-
     Command2->hide();
-    placeOnBackground(popup, 7200 - twips::width(&popup) / 2, 6480);
-    QFont font = popup.Label2->font();
-    font.setPointSize(12);
-    popup.Label2->setFont(font);
-    popup.showModal();
-    font.setPointSize(14);
-    popup.Label2->setFont(font);
+    showEnding(pictureEnding(solved, attempt, totalPoints, lastPicture),
+               {PopupPlace::Horizontal::CentredOn, 7200, 6480});
     Command2->show();
 
     if (lastPicture) {

@@ -3,24 +3,19 @@
 #include "answer_field.h"
 #include "jigsaw_images.h"
 
-#include "games/frame/game_screen_base.h"
+#include "games/frame/one_player_frame.h"
 #include "toolkit/controls.h"
 #include "toolkit/letter_keyboard.h"
 #include "toolkit/text_box.h"
 
 // The Jigsaw screen: ten pictures, each of a word from a topic drawn at random, hidden under
 // twelve pieces; every wrong answer opens one more piece, and a word guessed early scores more.
-class JigsawScreen : public GameScreenBase {
+class JigsawScreen : public OnePlayerFrame {
     Q_OBJECT
 public:
     explicit JigsawScreen(App& app);
 
-    QPushButton* Command1;  // "Incomincia"
     QPushButton* Command3;  // "OK"
-    QPushButton* Command2;  // "Stop"
-    QPushButton* Command5;  // "Alternative"
-    QPushButton* Command7;  // "Note"
-    QPushButton* Command8;  // "Il Menu"
     QLabel* PictureBox;
     ControlArray<PieceImage> Cover;
     ControlArray<PieceImage> Piece;
@@ -33,9 +28,8 @@ public:
     EditBox* TextBox;
     LetterKeyboard* Picture3;
     const ControlArray<QPushButton>& Letter;  // 65..90
-    QWidget* FrenchChars;
-    ControlArray<QPushButton> Char;  // 0..5: à è é í ó û
-    Timer& Timer1 = startRelay;
+    AccentKeyboard* FrenchChars;
+    const ControlArray<QPushButton>& Char;  // 0..5: à è é í ó û
     Timer TimerShowPicture;
     Timer Timer2;
     Timer TimerEndGame;
@@ -46,16 +40,18 @@ public:
     QString solution;
     int attempt = 1;
     bool solved = false;
-    int lastTopic = 0;
 
     // Enter submits the answer while one may be given.
     int previewKeyPress(int code) override;
 
 protected:
     void beforeReturnToMenu() override { Command3->hide(); }
+    void start() override;
+    void stop() override { reset(); }
+    void showIdle() override { reset(); }
+    void afterOptions() override { setCaptions(); }
 
 private:
-    void start();
     void reset();
     void newPicture();
     void slidePanel();

@@ -1,7 +1,6 @@
 #include "memory.h"
 
 #include "dialogs/popups.h"
-#include "games/frame/announce.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
@@ -71,15 +70,10 @@ Memory::Memory(App& app)
         cover(b);
     }
 
-    PictureBox1 = makePanel(Background, {5040, 2760, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
-    Image1 = makeLabel(PictureBox1, {}, {0, 0, 0, 0});
-    PictureBox1->hide();
-    WordBox1 = makeLabel(Background, {}, {4320, 5715, 5415, 675}, {.points = 21.75});
-    WordBox1->setFrameShape(QFrame::Box);
-    WordBox1->setAlignment(Qt::AlignCenter);
-    WordBox1->installEventFilter(this);
-    WordBox1->hide();
-    setReviewControls(WordBox1, Image1);
+    const ReviewPanel review = makeReviewPanel({5040, 2760}, screenColour, Picture1);
+    PictureBox1 = review.frame;
+    Image1 = review.picture;
+    WordBox1 = review.word;
 
     PlayerName = makeLabel(Background, QStringLiteral("Player: "), {120, 8400, 0, 0}, {.points = 14.25}, true);
     PlayerName->clear();
@@ -90,10 +84,6 @@ Memory::Memory(App& app)
 
 bool Memory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched == WordBox1) {
-        playLastWordAgain(app());
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
         if (const int b = PictureBox.indexOf(watched); b >= 0) {
             openBox(b);
@@ -120,26 +110,16 @@ void Memory::stopGame()
     }
     firstBox = secondBox = -1;
     computerClicking = false;
-    showIdleButtons(true);
-    for (QPushButton* b : {Command2, Command9, Command11})
-        b->hide();
+    showIdleScreen();
     PlayerName->clear();
-    WordBox1->hide();
-    PictureBox1->hide();
-    Picture1->show();
+    showReviewPanel(false);
     app().state.inputAllowed = false;
 }
 
 void Memory::start()
 {
-    if (app().state.words[0].isEmpty()) {
-        openTopicChooser();
+    if (!beginGame())
         return;
-    }
-    showIdleButtons(false);
-    Command9->hide();
-    Command11->hide();
-    Command2->show();
     Background->setFocus();
     startGame();
 }
@@ -200,8 +180,7 @@ void Memory::judgePair()
     popup.Label2->setText(other + QStringLiteral(" gioca!"));
     popup.Label2->setToolTip(other == computerPlayerName ? QStringLiteral(" Computer's turn. ")
                                                          : QLatin1Char(' ') + other + QStringLiteral("'s turn. "));
-    if (state.soundEffects)
-        app().sound.playEffect(QStringLiteral("error.wav"));
+    app().sound.playGameEffect(QStringLiteral("error.wav"));
     popup.showModal();
 
     Background->setFocus();
@@ -243,8 +222,7 @@ void Memory::awardPair()
                                  : QStringLiteral(" Well done, ") + currentName + QStringLiteral("! "));
     popup.Label2->setText(QStringLiteral("Prova di nuovo!"));
     popup.Label2->setToolTip(QStringLiteral(" Have another go. "));
-    if (state.soundEffects)
-        app().sound.playEffect(QStringLiteral("dingdong.wav"));
+    app().sound.playGameEffect(QStringLiteral("dingdong.wav"));
     popup.showModal();
 
     Background->setFocus();
@@ -276,23 +254,7 @@ void Memory::endGame()
     const int winner = state.scoreA > state.scoreB ? 1 : 2;
     state.lastWinner = winner;
     currentName = playerName(winner);
-    if (state.soundEffects) {
-        const bool computerWon = currentName == state.playerNameB && !state.twoPlayers;
-        app().sound.playEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    }
-    WinGame& winGame = app().form<WinGame>();
-    winGame.Label1->clear();
-    winGame.Label1->setToolTip(QString());
-    announceWinner(winGame.Label2, currentName, winner);
-    placeTopOnBackground(winGame, thirdRowTop);
-    winGame.showModal();
+    const bool computerWon = currentName == state.playerNameB && !state.twoPlayers;
+    showEnding(winnerEnding(currentName, winner, computerWon), {PopupPlace::Horizontal::Kept, 0, thirdRowTop});
     stopGame();
-}
-
-void Memory::enterReview()
-{
-    WordBox1->show();
-    PictureBox1->show();
-    Picture1->hide();
-    Command9->setFocus();
 }

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void enterReview() override;
 
 private:
     void start();

@@ -22,9 +22,9 @@ QString rungCaption(int rung)
     return number + QStringLiteral("      €") + amount;
 }
 
-Ending ending(int rightAnswers)
+GameEnding ending(int rightAnswers)
 {
-    Ending e;
+    GameEnding e;
     e.effect = QStringLiteral("uhu.wav");
     if (rightAnswers == questionCount) {
         e.headline = QStringLiteral("Bravo !");

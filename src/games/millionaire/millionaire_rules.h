@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/frame/game_ending.h"
+
 #include <QString>
 
 // The money ladder of Millionaire and what the end of a game says.
@@ -13,14 +15,9 @@ QString winnings(int rightAnswers);
 // The caption of ladder rung n (1..15), as the ladder shows it.
 QString rungCaption(int rung);
 
-struct Ending {
-    QString headline;
-    QString headlineTip;
-    QString effect;
-    QString detail;
-    QString detailTip;
-};
-Ending ending(int rightAnswers);
+// The end of a game with that many right answers: a headline from eight answers on, the
+// winnings in black, and applause for all fifteen, a sigh otherwise.
+GameEnding ending(int rightAnswers);
 
 // The point size of an answer box for a word of that many characters.
 int answerFontSize(int length);

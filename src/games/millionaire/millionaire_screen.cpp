@@ -2,8 +2,6 @@
 
 #include "millionaire_rules.h"
 
-#include "dialogs/popups.h"
-#include "games/frame/random_topic.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "toolkit/twips.h"
@@ -21,40 +19,39 @@ const QColor rungColour(0xFF, 0xC0, 0x80);
 const QColor answerIdle(0xFF, 0xFF, 0xFF);
 const QColor answerChosen(0xFF, 0xC0, 0x80);
 const QColor answerRight(0x00, 0xFF, 0x00);
+const OnePlayerFrame::Places places{
+    .start = {{6150, 7080}, " Start "},
+    .stop = {{6150, 8040}, " Stop "},
+    .options = {{5700, 8040}, " Options "},
+    .notes = {{2520, 8040}, " Notes"},
+    .menu = {{8880, 8040}, " Menu "},
+};
 const QPoint answerPlaces[4] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
 
 }  // namespace
 
 MillionaireScreen::MillionaireScreen(App& app)
-    : GameScreenBase(app, {.game = Game::Millionaire,
-                           .colour = screenColour,
-                           .backgroundHeightTw = 10305,
-                           .startRelayMs = 20,
-                           .menuReturnMs = 20}),
+    : OnePlayerFrame(app,
+                     {.game = Game::Millionaire,
+                      .colour = screenColour,
+                      .backgroundHeightTw = 10305,
+                      .startRelayMs = 20,
+                      .menuReturnMs = 20},
+                     places, TopicDraw::AvoidRepeat),
       TimerDisplay(app.clock, 1500, [this] { fillNextBox(); }),
       TimerCheck(app.clock, 1200, [this] { showRightAnswer(); }),
       TimerCheck2(app.clock, 1500, [this] { judge(); }),
       TimerEnd(app.clock, 2000, [this] { showResult(); })
 {
-    Command1 = addButton("Incomincia", " Start ", {6150, 7080, 1875, 615});
     Command9 = addButton("Il prossimo", " Next ", {6150, 7080, 1875, 615});
-    Command2 = addButton("Stop", " Stop ", {6150, 8040, 1875, 615});
-    Command5 = addButton("Alternative", " Options ", {5700, 8040, 2775, 615});
-    Command7 = addButton("Note", " Notes", {2520, 8040, 2775, 615});
-    Command8 = addButton("Il Menu", " Menu ", {8880, 8040, 2775, 615});
-    connect(Command1, &QPushButton::clicked, this, &MillionaireScreen::start);
-    connect(Command2, &QPushButton::clicked, this, &MillionaireScreen::stop);
+    // Tab goes from "Incomincia" to "Il prossimo" and on to "Stop", as the buttons lie.
+    setTabOrder(Command1, Command9);
+    setTabOrder(Command9, Command2);
     connect(Command9, &QPushButton::clicked, this, [this] {
         Command9->hide();
         Background->setFocus();
         newQuestion();
     });
-    connect(Command5, &QPushButton::clicked, this, [this] { openOptions(); });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        openNotes();
-        Command1->setFocus();
-    });
-    connect(Command8, &QPushButton::clicked, this, &MillionaireScreen::returnToMenu);
 
     PictureBox = makePanel(Background, {5160, 1320, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
     Image1 = makeLabel(PictureBox, {}, {0, 0, 0, 0});
@@ -74,7 +71,6 @@ MillionaireScreen::MillionaireScreen(App& app)
         setRungColours(k, false);
     }
     Background->setFocusPolicy(Qt::StrongFocus);
-    startRelay.setOnTick([this] { resetToIdle(); });
 }
 
 bool MillionaireScreen::eventFilter(QObject* watched, QEvent* event)
@@ -123,9 +119,7 @@ void MillionaireScreen::resetToIdle()
     Timer1.stop();
     clearAnswers();
     app().state.inputAllowed = false;
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showIdleButtons(true);
     Command9->hide();
     for (int k = 0; k < questionCount; ++k)
         setRungColours(k, false);
@@ -135,10 +129,8 @@ void MillionaireScreen::resetToIdle()
 void MillionaireScreen::start()
 {
     rightAnswers = 0;
-    for (QPushButton* b : {Command1, Command5, Command7, Command8})
-        b->hide();
     // Shown first: a topic that cannot be loaded takes the screen straight back to idle.
-    Command2->show();
+    showIdleButtons(false);
     newQuestion();
 }
 
@@ -153,9 +145,7 @@ void MillionaireScreen::newQuestion()
 {
     AppState& state = app().state;
     clearAnswers();
-    lastTopic = randomtopic::drawAndLoad(app(), lastTopic, this);
-    if (state.words[0].isEmpty()) {
-        // The loader has said what is wrong with the program's topics; no game without them.
+    if (!drawTopic()) {
         stop();
         return;
     }
@@ -214,8 +204,7 @@ void MillionaireScreen::judge()
         ++rightAnswers;
         markRung();
         if (rightAnswers < questionCount) {
-            if (app().state.soundEffects)
-                app().sound.playEffect(QStringLiteral("dingdong.wav"));
+            app().sound.playGameEffect(QStringLiteral("dingdong.wav"));
             Command9->show();
             Command9->setFocus();
             return;
@@ -233,25 +222,16 @@ void MillionaireScreen::markRung()
 
 void MillionaireScreen::finishGame()
 {
-    const Ending e = ending(rightAnswers);
-    WinGame& winGame = app().form<WinGame>();
-    winGame.Label1->setText(e.headline);
-    winGame.Label1->setToolTip(e.headlineTip);
-    if (app().state.soundEffects)
-        app().sound.playEffect(e.effect);
+    app().sound.playGameEffect(ending(rightAnswers).effect);
     TimerEnd.start();
 }
 
 void MillionaireScreen::showResult()
 {
     TimerEnd.stop();
-    const Ending e = ending(rightAnswers);
-    WinGame& winGame = app().form<WinGame>();
-    placeOnBackground(winGame, 6960 - twips::width(&winGame) / 2, 4980);
-    setTextColour(winGame.Label2, Qt::black);
-    winGame.Label2->setText(e.detail);
-    winGame.Label2->setToolTip(e.detailTip);
-    winGame.showModal();
+    GameEnding e = ending(rightAnswers);
+    e.effect.clear();  // heard as the last answer was judged
+    showEnding(e, {PopupPlace::Horizontal::CentredOn, 6960, 4980});
     setBackColour(AnswerBox[correctBox], answerIdle);
     resetToIdle();
 }

@@ -1,7 +1,6 @@
 #include "connections.h"
 
 #include "dialogs/popups.h"
-#include "games/frame/announce.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"
@@ -106,15 +105,10 @@ Connections::Connections(App& app)
     PlayerName->setToolTip(QStringLiteral("Player's name"));
     PlayerName->hide();
 
-    PictureBox1 = makePanel(Background, {5100, 2760, wordPictureFrameWidth, wordPictureFrameHeight}, screenColour);
-    Image1 = makeLabel(PictureBox1, {}, {0, 0, 0, 0});
-    PictureBox1->hide();
-    WordBox1 = makeLabel(Background, {}, {4320, 5715, 5415, 675}, {.points = 21.75});
-    WordBox1->setAlignment(Qt::AlignCenter);
-    WordBox1->setFrameShape(QFrame::Box);
-    WordBox1->installEventFilter(this);
-    WordBox1->hide();
-    setReviewControls(WordBox1, Image1);
+    const ReviewPanel review = makeReviewPanel({5100, 2760}, screenColour, Picture1);
+    PictureBox1 = review.frame;
+    Image1 = review.picture;
+    WordBox1 = review.word;
 
     lastStarter = app.state.lastWinner;
     connect(Command1, &QPushButton::clicked, this, &Connections::start);
@@ -122,10 +116,6 @@ Connections::Connections(App& app)
 
 bool Connections::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched == WordBox1) {
-        playLastWordAgain(app());
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
         if (const int i = WordBox.indexOf(watched); i >= 0) {
             wordClicked(i);
@@ -160,12 +150,8 @@ void Connections::stopGame()
             w->hide();
         PictureBox[i]->show();
     }
-    showIdleButtons(true);
-    for (QPushButton* b : {Command2, Command9, Command10})
-        b->hide();
-    WordBox1->hide();
-    PictureBox1->hide();
-    Picture1->show();
+    showIdleScreen();
+    showReviewPanel(false);
     app().state.inputAllowed = false;
     computerClicking = false;
     PlayerName->clear();
@@ -174,14 +160,8 @@ void Connections::stopGame()
 
 void Connections::start()
 {
-    if (app().state.words[0].isEmpty()) {
-        openTopicChooser();
+    if (!beginGame())
         return;
-    }
-    showIdleButtons(false);
-    Command9->hide();
-    Command10->hide();
-    Command2->show();
     startGame();
 }
 
@@ -306,33 +286,11 @@ void Connections::computerMove()
 
 void Connections::endGame()
 {
-    AppState& state = app().state;
+    const AppState& state = app().state;
     Timer2.stop();
-    WinGame& winGame = app().form<WinGame>();
-    winGame.Label1->clear();
-    winGame.Label1->setToolTip(QString());
-    QString effect;
-    if (state.lastWinner == 3) {
-        winGame.Label2->setText(QStringLiteral("Nessuno ha vinto!"));
-        winGame.Label2->setToolTip(QStringLiteral(" No-one wins! "));
-        setTextColour(winGame.Label2, QPalette().color(QPalette::WindowText));
-        effect = QStringLiteral("complete.wav");
-    } else {
-        const QString name = playerName(state.lastWinner);
-        announceWinner(winGame.Label2, name, state.lastWinner);
-        effect = name == computerPlayerName ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav");
-    }
-    if (state.soundEffects)
-        app().sound.playEffect(effect);
-    placeOnBackground(winGame, 5040, 7140);
-    winGame.showModal();
+    const QString name = playerName(state.lastWinner);
+    showEnding(
+        state.lastWinner == drawn ? drawEnding() : winnerEnding(name, state.lastWinner, name == computerPlayerName),
+        {PopupPlace::Horizontal::LeftAt, 5040, 7140});
     stopGame();
-}
-
-void Connections::enterReview()
-{
-    WordBox1->show();
-    PictureBox1->show();
-    Picture1->hide();
-    Command9->setFocus();
 }

@@ -55,7 +55,6 @@ protected:
         Timer2.stop();
         Timer4.stop();
     }
-    void enterReview() override;
 
 private:
     void start();

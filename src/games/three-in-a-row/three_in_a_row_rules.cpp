@@ -65,8 +65,16 @@ int lineWinner(const Board& board, int moveNumber)
             if (all(board, {line[0], line[1], line[2]}, owner))
                 winner = owner;
     if (winner == 0 && moveNumber == 10)
-        winner = 3;
+        winner = drawn;
     return winner;
+}
+
+GameEnding drawEnding()
+{
+    return {.detail = QStringLiteral("Nessuno ha vinto!"),
+            .detailTip = QStringLiteral(" No-one wins! "),
+            .detailColour = QColor(),
+            .effect = QStringLiteral("complete.wav")};
 }
 
 int firstMover(int lastWinner, int lastStarter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/frame/game_ending.h"
+
 #include <array>
 
 class RandomSource;
@@ -13,6 +15,10 @@ using Board = std::array<int, 9>;
 // Who made a line after a claim: 1 or 2; 3 for a full board without one (`moveNumber` 10, the
 // number of the next move); 0 while the game goes on.
 int lineWinner(const Board& board, int moveNumber);
+constexpr int drawn = 3;
+
+// The end of a game without a line: "Nessuno ha vinto!" in the pop-up's own colour.
+GameEnding drawEnding();
 
 // Who opens a game: the loser of the last game (`lastWinner` 1 or 2), otherwise the player
 // after the one who opened the last game here (`lastStarter` 0, 1 or 2).

@@ -1,0 +1,23 @@
+#include "game_ending.h"
+
+#include "shell/app_state.h"
+#include "shell/ui.h"
+
+QString winnerText(const QString& name)
+{
+    return name + QStringLiteral(" ha vinto!");
+}
+
+QString winnerTip(const QString& name)
+{
+    return name == computerPlayerName ? QStringLiteral(" The computer wins! ")
+                                      : QLatin1Char(' ') + name + QStringLiteral(" wins! ");
+}
+
+GameEnding winnerEnding(const QString& name, int player, bool computerWon)
+{
+    return {.detail = winnerText(name),
+            .detailTip = winnerTip(name),
+            .detailColour = ui::playerColour(player),
+            .effect = computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav")};
+}

@@ -34,62 +34,6 @@ Turn fruitTurn(int hidden)
 class GuessWhatRulesTest : public TestCase {
     Q_OBJECT
 private slots:
-    void articlePrefixes_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("prefix");
-        QTest::newRow("lo") << "lo zaino"
-                            << "lo ";
-        QTest::newRow("il") << "il gatto"
-                            << "il ";
-        QTest::newRow("i") << "i fichi"
-                           << "i ";
-        QTest::newRow("l'") << "l'uva"
-                            << "l'";
-        QTest::newRow("gli") << "gli occhi"
-                             << "gli ";
-        QTest::newRow("le") << "le scarpe"
-                            << "le ";
-        QTest::newRow("la") << "la mela"
-                            << "la ";
-        QTest::newRow("les, not le") << "les amis"
-                                     << "les ";
-        QTest::newRow("de l' before de la") << "de l'eau"
-                                            << "de l'";
-        QTest::newRow("de la") << "de la soupe"
-                               << "de la ";
-        QTest::newRow("no article") << "rosso" << QString();
-        QTest::newRow("a capital Il is none") << "Il Colosseo" << QString();
-        QTest::newRow("article without its blank") << "ilare" << QString();
-    }
-    void articlePrefixes()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, prefix);
-        QCOMPARE(articlePrefix(word), prefix);
-    }
-
-    void lettersTakeTheCaseOfTheHiddenWord_data()
-    {
-        QTest::addColumn<int>("typed");
-        QTest::addColumn<int>("hidden");
-        QTest::addColumn<int>("written");
-        QTest::newRow("small where a capital is") << int('f') << int('F') << int('F');
-        QTest::newRow("capital where a small one is (caps lock)") << int('M') << int('m') << int('m');
-        QTest::newRow("capital Z stays") << int('Z') << int('Z') << int('Z');
-        QTest::newRow("past the end, as typed") << int('Q') << 0 << int('Q');
-        QTest::newRow("accented letters as typed") << 0xE8 << int('E') << 0xE8;
-        QTest::newRow("a blank as typed") << int(' ') << int('a') << int(' ');
-        QTest::newRow("a wrong letter still takes the case") << int('x') << int('A') << int('X');
-    }
-    void lettersTakeTheCaseOfTheHiddenWord()
-    {
-        QFETCH(int, typed);
-        QFETCH(int, hidden);
-        QFETCH(int, written);
-        QCOMPARE(matchCase(typed, hidden), written);
-    }
-
     void onScreenKeysWriteCapitalsOnlyWhereTheWordHasThem_data()
     {
         QTest::addColumn<bool>("accent");

@@ -1,6 +1,8 @@
-#include "test_case.h"
 #include "games/jigsaw/answer_field.h"
 #include "games/jigsaw/jigsaw_pieces.h"
+#include "games/jigsaw/jigsaw_rules.h"
+#include "test_case.h"
+#include "test_platform.h"
 #include "toolkit/twips.h"
 
 #include "built_in_words.h"
@@ -31,8 +33,8 @@ Field fieldAt(const QString& withCaret)
 // The codes of the keys in the tables: letters as themselves, and these names.
 int keyCode(const QString& key)
 {
-    static const QMap<QString, int> names = {{"Backspace", 8}, {"End", End},     {"Home", Home},
-                                             {"Left", Left},   {"Up", Up},       {"Right", Right},
+    static const QMap<QString, int> names = {{"Backspace", 8}, {"End", End},       {"Home", Home},
+                                             {"Left", Left},   {"Up", Up},         {"Right", Right},
                                              {"Down", Down},   {"Delete", Delete}, {"blank", ' '}};
     return names.value(key, key.isEmpty() ? 0 : key[0].unicode());
 }
@@ -61,7 +63,8 @@ private slots:
         QTest::newRow("capitals: no article") << "IL GATTO"
                                               << "|?? ?????";
         QTest::newRow("no article") << "il-gatto"
-                                    << "|??" "-?????";  // split: "??-" would be a trigraph
+                                    << "|??"
+                                       "-?????";  // split: "??-" would be a trigraph
         QTest::newRow("accents are letters") << QString::fromUtf8("il caffè") << "il |?????";
         QTest::newRow("separators stay") << "la T-shirt"
                                          << "la |?-?????";
@@ -140,8 +143,8 @@ private slots:
         QTest::addColumn<bool>("beep");
         const auto row = [](const char* name, const char* solution, const char* before, const char* button,
                             const char* after, bool beep = false) {
-            QTest::newRow(name) << QString::fromUtf8(solution) << QString::fromUtf8(before)
-                                << QString::fromUtf8(button) << QString::fromUtf8(after) << beep;
+            QTest::newRow(name) << QString::fromUtf8(solution) << QString::fromUtf8(before) << QString::fromUtf8(button)
+                                << QString::fromUtf8(after) << beep;
         };
         row("letter where a small one is expected", "il gatto", "il |?????", "G", "il g|????");
         row("letter where a capital is expected", "IL GATTO", "?? |?????", "G", "?? G|????");
@@ -231,6 +234,36 @@ private slots:
     }
 
     // Every built-in word, small and in capitals, typed from its mask: the answer is right.
+    void pointsFallFromTenToOne()
+    {
+        QCOMPARE(jigsaw::points(1), 10);
+        QCOMPARE(jigsaw::points(4), 7);
+        QCOMPARE(jigsaw::points(jigsaw::maxAttempts), 1);
+    }
+
+    // Draws that land on a middle piece, or on the first piece again, are drawn again.
+    void theFirstTwoPiecesAreTwoAndNeverInTheMiddle()
+    {
+        const auto piece = [](int k) { return (k + 0.5) / jigsaw::pieceCount; };
+        ScriptedRandom random;
+        random.script = {piece(5), piece(6), piece(3), piece(6), piece(3), piece(5), piece(11)};
+        const std::array<int, 2> first = jigsaw::firstPieces(random);
+        QCOMPARE(first[0], 3);
+        QCOMPARE(first[1], 11);
+        QVERIFY(random.script.empty());
+    }
+
+    void theNextPieceIsAlwaysOneStillCovered()
+    {
+        const auto piece = [](int k) { return (k + 0.5) / jigsaw::pieceCount; };
+        std::array<bool, jigsaw::pieceCount> covered{};
+        covered[7] = covered[9] = true;
+        ScriptedRandom random;
+        random.script = {piece(0), piece(8), piece(9), piece(7)};
+        QCOMPARE(jigsaw::nextPiece(random, covered), 9);
+        QCOMPARE(random.script.size(), size_t(1));
+    }
+
     void everyBuiltInWordCanBeTypedIntoItsMask()
     {
         const QStringList words = builtInWords();

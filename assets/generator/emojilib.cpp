@@ -67,14 +67,29 @@ QSvgRenderer* EmojiLibrary::renderer(const EmojiRef& ref) const
     return it->get();
 }
 
+namespace {
+
+QRectF viewOf(QSvgRenderer& svg)
+{
+    const QRectF view = svg.viewBoxF();
+    return view.isEmpty() ? QRectF(QPointF(0, 0), svg.defaultSize()) : view;
+}
+
+}  // namespace
+
+qreal EmojiLibrary::aspect(const EmojiRef& ref) const
+{
+    QSvgRenderer* svg = renderer(ref);
+    const QRectF view = svg ? viewOf(*svg) : QRectF();
+    return view.isEmpty() ? 1.0 : view.width() / view.height();
+}
+
 bool EmojiLibrary::draw(QPainter& painter, const EmojiRef& ref, const QRectF& box, bool grey) const
 {
     QSvgRenderer* svg = renderer(ref);
     if (!svg)
         return false;
-    QRectF view = svg->viewBoxF();
-    if (view.isEmpty())
-        view = QRectF(QPointF(0, 0), svg->defaultSize());
+    const QRectF view = viewOf(*svg);
     const qreal scale = std::min(box.width() / view.width(), box.height() / view.height());
     const QSizeF size(view.width() * scale, view.height() * scale);
     const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),

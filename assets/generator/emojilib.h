@@ -28,6 +28,9 @@ public:
     // opacity and grey let a composition fade or dim the parts that are not meant.
     bool draw(QPainter& painter, const EmojiRef& ref, const QRectF& box, bool grey = false) const;
 
+    // Width over height of the emoji's drawing; 1 for one the library lacks.
+    qreal aspect(const EmojiRef& ref) const;
+
     // Fluent file stem of a name: "red apple" -> "red-apple", "one o'clock" -> "one-oclock".
     static QString fluentStem(const QString& name);
 

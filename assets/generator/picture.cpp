@@ -1,6 +1,8 @@
 #include "picture.h"
 #include "picture_drawing.h"
 
+#include <algorithm>
+
 namespace rz::assets {
 
 using namespace drawing;
@@ -47,7 +49,10 @@ void PictureRenderer::paintSubject(QPainter& p, const PictureRecipe& r, const QR
         case Verb::Emoji: {
             const qreal H = stage.height();
             groundShadow(p, QPointF(stage.center().x(), stage.bottom() - H * 0.02), H * 0.8, H * 0.09);
-            emojiAt(p, r.emoji[0], centredBox(stage.center() - QPointF(0, H * 0.02), H * 0.98, H * 0.98));
+            // A drawing wider than tall (a scene) takes the width it needs, as far as the stage goes.
+            const qreal room = std::max(1.0, stage.width() * 0.96 / (H * 0.98));
+            const qreal widen = std::clamp(m_library.aspect(r.emoji[0]), 1.0, room);
+            emojiAt(p, r.emoji[0], centredBox(stage.center() - QPointF(0, H * 0.02), H * 0.98 * widen, H * 0.98));
             break;
         }
         case Verb::Swatch:

@@ -227,8 +227,10 @@ void PictureRenderer::paintPlace(QPainter& p, const PictureRecipe& r, const QRec
         groundShadow(p, QPointF(c.x() - H * 0.05, floor), H * 0.5, H * 0.08);
         emojiAt(p, thing, centredBox(QPointF(c.x() - H * 0.1, floor - H * 0.24), H * 0.48, H * 0.48));
     } else if (rel == u"behind") {
-        // Drawn first, then hidden half by the box.
-        emojiAt(p, thing, centredBox(QPointF(c.x() + H * 0.14, stage.top() + H * 0.3), H * 0.5, H * 0.5));
+        // Drawn first, then hidden half by the box. It stands on the floor beyond the box and
+        // reaches past its far end, so that it cannot be taken for standing on the lid.
+        const qreal side = H * 0.62;
+        emojiAt(p, thing, QRectF(c.x() + H * 0.34 - side / 2, floor - H * 0.14 - side, side, side));
         const QRectF box = centredBox(QPointF(c.x() - H * 0.04, floor - H * 0.24), H * 0.78, H * 0.46);
         paintBox(p, box, false);
     }

@@ -15,37 +15,12 @@
 #include "pronunciation.h"
 #include "wordfile.h"
 
+#include "toolkit/wav.h"
+
 namespace rz::assets {
 
 // ---------------------------------------------------------------------------------------------
 // WAV files
-
-namespace {
-
-quint32 le32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
-quint16 le16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-void put16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-}  // namespace
 
 bool readWav(const QString& path, Pcm& pcm, QString& error)
 {
@@ -54,60 +29,37 @@ bool readWav(const QString& path, Pcm& pcm, QString& error)
         error = QStringLiteral("%1: cannot read").arg(path);
         return false;
     }
-    const QByteArray data = file.readAll();
-    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") {
-        error = QStringLiteral("%1: not a RIFF WAVE file").arg(path);
+    wav::Layout layout;
+    switch (wav::readLayout(file, layout)) {
+        case wav::Problem::None:
+            break;
+        case wav::Problem::NotWav:
+            error = QStringLiteral("%1: not a RIFF WAVE file").arg(path);
+            return false;
+        default:
+            error = QStringLiteral("%1: no sound data").arg(path);
+            return false;
+    }
+    if (layout.format != wav::pcmFormat || layout.bits != 16) {
+        error = QStringLiteral("%1: not 16-bit PCM").arg(path);
         return false;
     }
-    bool haveFormat = false;
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const QByteArray id = data.mid(pos, 4);
-        const quint32 size = le32(data.constData() + pos + 4);
-        const qsizetype body = pos + 8;
-        if (body + qsizetype(size) > data.size()) {
-            error = QStringLiteral("%1: chunk %2 runs past the end").arg(path, QString::fromLatin1(id));
-            return false;
-        }
-        if (id == "fmt " && size >= 16) {
-            const char* f = data.constData() + body;
-            if (le16(f) != 1 || le16(f + 14) != 16) {
-                error = QStringLiteral("%1: not 16-bit PCM").arg(path);
-                return false;
-            }
-            pcm.channels = le16(f + 2);
-            pcm.rate = int(le32(f + 4));
-            haveFormat = true;
-        } else if (id == "data" && haveFormat) {
-            pcm.samples.resize(size / 2);
-            for (quint32 i = 0; i < size / 2; ++i)
-                pcm.samples[i] = qint16(le16(data.constData() + body + 2 * i));
-            return true;
-        }
-        pos = body + size + (size & 1);
+    if (layout.dataOffset + qint64(layout.dataSize) > file.size()) {
+        error = QStringLiteral("%1: chunk data runs past the end").arg(path);
+        return false;
     }
-    error = QStringLiteral("%1: no sound data").arg(path);
-    return false;
+    const QByteArray data = file.read(layout.dataSize);
+    pcm.channels = layout.channels;
+    pcm.rate = int(layout.rate);
+    pcm.samples.resize(data.size() / 2);
+    for (qsizetype i = 0; i < pcm.samples.size(); ++i)
+        pcm.samples[i] = qFromLittleEndian<qint16>(data.constData() + 2 * i);
+    return true;
 }
 
 bool writeWav(const QString& path, const Pcm& pcm, QString& error)
 {
-    QByteArray out;
-    const quint32 dataBytes = quint32(pcm.samples.size() * 2);
-    out.append("RIFF");
-    put32(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, quint16(pcm.channels));
-    put32(out, quint32(pcm.rate));
-    put32(out, quint32(pcm.rate * pcm.channels * 2));
-    put16(out, quint16(pcm.channels * 2));
-    put16(out, 16);
-    out.append("data");
-    put32(out, dataBytes);
-    for (const int16_t s : pcm.samples)
-        put16(out, quint16(s));
+    const QByteArray out = wav::encode16(pcm.rate, pcm.channels, pcm.samples);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
         error = QStringLiteral("%1: cannot write").arg(path);

@@ -1,5 +1,8 @@
 #include "voice.h"
 
+#include "toolkit/wav.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +15,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr quint16 formatPcm = 1;
-constexpr quint16 formatFloat = 3;
-constexpr quint16 formatExtensible = 0xFFFE;
 
 // The file's largest size worth reading: maxVoiceSeconds of 8 channels of 64-bit samples at
 // 192 kHz would be more; real pronunciations are far below.
@@ -35,80 +34,66 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
         error = QStringLiteral("%1 non è un WAV utilizzabile: %2").arg(name, why);
         return std::nullopt;
     };
-    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
-        return fail(QStringLiteral("non è un file WAV."));
-    quint16 format = 0, channels = 0, bits = 0;
-    quint32 rate = 0;
-    bool haveFormat = false;
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const char* chunk = data.constData() + pos;
-        const quint32 size = qFromLittleEndian<quint32>(chunk + 4);
-        const qsizetype body = pos + 8;
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || body + 16 > data.size())
-                return fail(QStringLiteral("il formato è incompleto."));
-            const char* f = data.constData() + body;
-            format = qFromLittleEndian<quint16>(f);
-            channels = qFromLittleEndian<quint16>(f + 2);
-            rate = qFromLittleEndian<quint32>(f + 4);
-            bits = qFromLittleEndian<quint16>(f + 14);
-            // The extensible header names the real format in the first two bytes of its GUID.
-            if (format == formatExtensible) {
-                if (size < 40 || body + 40 > data.size())
-                    return fail(QStringLiteral("il formato è incompleto."));
-                format = qFromLittleEndian<quint16>(f + 24);
-            }
-            haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat)
-                return fail(QStringLiteral("manca il formato prima dei suoni."));
-            const bool pcm = format == formatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-            const bool floating = format == formatFloat && (bits == 32 || bits == 64);
-            if (!pcm && !floating)
-                return fail(QStringLiteral("il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile."));
-            if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
-                return fail(
-                    QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).").arg(rate).arg(channels));
-            // A recorder that was cut off may leave the size open: take what is there.
-            const qsizetype available = std::min<qsizetype>(size, data.size() - body);
-            const int bytesPerSample = bits / 8;
-            const qsizetype frames = available / (bytesPerSample * channels);
-            if (frames < 1)
-                return fail(QStringLiteral("non contiene suoni."));
-            if (frames > qsizetype(rate) * maxVoiceSeconds)
-                return fail(QStringLiteral("dura più di %1 secondi: serve solo la parola.").arg(maxVoiceSeconds));
-            Voice voice;
-            voice.rate = int(rate);
-            voice.channels = channels;
-            voice.samples.resize(frames * channels);
-            const char* in = data.constData() + body;
-            for (qsizetype i = 0; i < voice.samples.size(); ++i, in += bytesPerSample) {
-                double value = 0;
-                if (floating)
-                    value = bits == 32 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
-                else if (bits == 8)
-                    value = (quint8(*in) - 128) / 128.0;
-                else if (bits == 16)
-                    value = qFromLittleEndian<qint16>(in) / 32768.0;
-                else if (bits == 24)
-                    value = (qint32(quint32(quint8(in[0])) << 8 | quint32(quint8(in[1])) << 16 |
-                                    quint32(quint8(in[2])) << 24) >>
-                             8) /
-                            8388608.0;
-                else
-                    value = qFromLittleEndian<qint32>(in) / 2147483648.0;
-                if (std::isnan(value))
-                    value = 0;
-                voice.samples[i] = bits == 16 && !floating ? qFromLittleEndian<qint16>(in) : toSample16(value);
-            }
-            return voice;
-        }
-        if (size > quint32(data.size()))
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    wav::Layout layout;
+    switch (wav::readLayout(buffer, layout)) {
+        case wav::Problem::None:
             break;
-        pos = body + qsizetype(size) + (size & 1);
+        case wav::Problem::NotWav:
+            return fail(QStringLiteral("non è un file WAV."));
+        case wav::Problem::FormatCut:
+            return fail(QStringLiteral("il formato è incompleto."));
+        case wav::Problem::DataBeforeFormat:
+            return fail(QStringLiteral("manca il formato prima dei suoni."));
+        case wav::Problem::NoData:
+            return fail(QStringLiteral("non contiene suoni."));
     }
-    return fail(QStringLiteral("non contiene suoni."));
+    const quint16 format = layout.sampleFormat();
+    const quint16 bits = layout.bits;
+    const quint16 channels = layout.channels;
+    const quint32 rate = layout.rate;
+    const bool pcm = format == wav::pcmFormat && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool floating = format == wav::floatFormat && (bits == 32 || bits == 64);
+    if (!pcm && !floating)
+        return fail(QStringLiteral("il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile."));
+    if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
+        return fail(QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).").arg(rate).arg(channels));
+    // A recorder that was cut off may leave the size open: take what is there.
+    const qsizetype body = qsizetype(layout.dataOffset);
+    const qsizetype available = std::min<qsizetype>(layout.dataSize, data.size() - body);
+    const int bytesPerSample = bits / 8;
+    const qsizetype frames = available / (bytesPerSample * channels);
+    if (frames < 1)
+        return fail(QStringLiteral("non contiene suoni."));
+    if (frames > qsizetype(rate) * maxVoiceSeconds)
+        return fail(QStringLiteral("dura più di %1 secondi: serve solo la parola.").arg(maxVoiceSeconds));
+    Voice voice;
+    voice.rate = int(rate);
+    voice.channels = channels;
+    voice.samples.resize(frames * channels);
+    const char* in = data.constData() + body;
+    for (qsizetype i = 0; i < voice.samples.size(); ++i, in += bytesPerSample) {
+        double value = 0;
+        if (floating)
+            value = bits == 32 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
+        else if (bits == 8)
+            value = (quint8(*in) - 128) / 128.0;
+        else if (bits == 16)
+            value = qFromLittleEndian<qint16>(in) / 32768.0;
+        else if (bits == 24)
+            value =
+                (qint32(quint32(quint8(in[0])) << 8 | quint32(quint8(in[1])) << 16 | quint32(quint8(in[2])) << 24) >>
+                 8) /
+                8388608.0;
+        else
+            value = qFromLittleEndian<qint32>(in) / 2147483648.0;
+        if (std::isnan(value))
+            value = 0;
+        voice.samples[i] = bits == 16 && !floating ? qFromLittleEndian<qint16>(in) : toSample16(value);
+    }
+    return voice;
 }
 
 std::optional<Voice> importWav(const QString& path, QString& error)

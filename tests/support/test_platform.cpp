@@ -1,5 +1,7 @@
 #include "test_platform.h"
 
+#include "toolkit/wav.h"
+
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -143,24 +145,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 void writeWav(const QString& path, int milliseconds)
 {
-    const quint32 rate = 8000;
-    const quint32 samples = rate * milliseconds / 1000;
-    const quint32 dataBytes = samples * 2;
-    QByteArray bytes(44 + dataBytes, '\0');
-    char* d = bytes.data();
-    memcpy(d, "RIFF", 4);
-    qToLittleEndian<quint32>(36 + dataBytes, d + 4);
-    memcpy(d + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, d + 16);
-    qToLittleEndian<quint16>(1, d + 20);  // PCM
-    qToLittleEndian<quint16>(1, d + 22);  // mono
-    qToLittleEndian<quint32>(rate, d + 24);
-    qToLittleEndian<quint32>(rate * 2, d + 28);
-    qToLittleEndian<quint16>(2, d + 32);
-    qToLittleEndian<quint16>(16, d + 34);
-    memcpy(d + 36, "data", 4);
-    qToLittleEndian<quint32>(dataBytes, d + 40);
-    writeFile(path, bytes);
+    const int rate = 8000;
+    const std::vector<qint16> silence(size_t(rate * milliseconds / 1000), 0);
+    writeFile(path, wav::encode16(rate, 1, silence));
 }
 
 void writeJpeg(const QString& path, int width, int height)

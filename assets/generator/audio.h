@@ -38,8 +38,24 @@ struct Utterance {
     QString outPath;
 };
 
-// Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s.
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error);
+struct SpokenText;
+
+// Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s. With said,
+// also gives each text's segments and pitch targets, timed as in the file written.
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said = nullptr);
+
+// The stretch of a recording that is not near-silence, as samples [first, last): the frames
+// more than 40 dB under the loudest one at either end are left out. Empty for silence.
+QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm);
+
+// A pitch track: the pitch every step seconds, 0 where the sound is unvoiced or too quiet.
+struct PitchTrack {
+    double step = 0.005;
+    QList<double> hz;
+
+    double timeOf(qsizetype frame) const { return frame * step; }
+};
+PitchTrack trackPitch(const Pcm& pcm);
 
 // The Italian names of the letters A..Z.
 const QStringList& italianLetterNames();

@@ -192,14 +192,17 @@ QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm)
     const double loudest = levels.isEmpty() ? 0 : *std::max_element(levels.begin(), levels.end());
     if (loudest <= 0)
         return {0, 0};
-    // Relative to the word's loudest frame: a quiet voice keeps its quiet consonants, and a
-    // breath of noise before the first sound goes, however loud the voice is.
-    const double floor = loudest * 0.01;
+    // Relative to the word's loudest frame, so that it does not matter how loud the voice is.
+    // The voice's quietest sounds (an s, the burst of a k) stay above -32 dB; the murmur it
+    // leaves before some first vowels (ottanta) and after last ones lies at -38 to -55 dB.
+    const double floor = loudest * 0.025;
     qsizetype first = 0, last = levels.size() - 1;
     while (levels[first] < floor)
         ++first;
     while (levels[last] < floor)
         --last;
+    // One frame more at the start, so that the first sound keeps its attack.
+    first = std::max<qsizetype>(0, first - 1);
     return {first * frame, std::min(pcm.samples.size(), (last + 1) * frame)};
 }
 
@@ -208,7 +211,7 @@ PitchTrack trackPitch(const Pcm& pcm)
     // Normalised autocorrelation over 30 ms windows, 80..400 Hz; mono only.
     PitchTrack track;
     const qsizetype hop = qsizetype(pcm.rate * track.step);
-    const qsizetype window = qsizetype(pcm.rate * 0.03);
+    const qsizetype window = qsizetype(pcm.rate * track.window);
     const qsizetype minLag = pcm.rate / 400, maxLag = pcm.rate / 80;
     double loudest = 0;
     QList<double> levels;

@@ -30,9 +30,18 @@ WaveAccent measureWaveAccent(const SpokenText& said, const PitchTrack& track)
 {
     WaveAccent accent;
     std::tie(accent.syllableStart, accent.syllableEnd) = stressedSyllable(said);
-    // A frame counts where its neighbours are voiced too; the median of the three stands for
-    // it, so one octave slip of the tracker cannot make a peak.
+    // The vowels' pitch only: the burst of a final t can look periodic for a few frames. A
+    // frame counts where its neighbours are voiced too; the median of the three stands for it,
+    // so one octave slip of the tracker cannot make a peak.
+    auto inVowel = [&](double t) {
+        for (const SpokenSegment& s : said.segments)
+            if (s.isVowel() && t >= s.start && t <= s.end)
+                return true;
+        return false;
+    };
     for (qsizetype f = 1; f + 1 < track.hz.size(); ++f) {
+        if (!inVowel(track.timeOf(f)))
+            continue;
         double three[3] = {track.hz[f - 1], track.hz[f], track.hz[f + 1]};
         if (three[0] <= 0 || three[1] <= 0 || three[2] <= 0)
             continue;

@@ -17,8 +17,8 @@ struct WordVoice {
     PitchTrack track;
 };
 
-// What the sound says of the accent: the highest pitch the track finds (a lone frame does not
-// count) and whether it lies in the stressed syllable.
+// What the sound says of the accent: the highest pitch the track finds in the vowels (a lone
+// frame does not count) and whether it lies in the main stressed syllable.
 struct WaveAccent {
     double peakTime = -1;
     double peakHz = 0;

@@ -73,27 +73,37 @@ SpokenText saidText(const QString& form, const QStringList& pitch)
     return text;
 }
 
-using Pieces = QList<QPair<double, double>>;  // (seconds, hz; 0 for near-silence)
+// A stretch of a test sound: a tone, or noise where hz is 0, at a level in full scale's share.
+struct Piece {
+    double seconds;
+    double hz;
+    double level;
+};
+using Pieces = QList<Piece>;
+
+constexpr double loud = 0.37, murmur = 0.003;  // a vowel, and the near-silence around a word
 
 Pcm tone(const Pieces& pieces)
 {
     Pcm pcm;
     double phase = 0;
     quint32 noise = 12345;
-    for (const auto& [seconds, hz] : pieces)
-        for (int i = 0; i < int(seconds * pcm.rate); ++i) {
+    for (const Piece& piece : pieces)
+        for (int i = 0; i < int(piece.seconds * pcm.rate); ++i) {
             noise = noise * 1664525u + 1013904223u;
-            if (hz <= 0) {
-                pcm.samples << int16_t(int(noise >> 24) - 128);  // about 0.3 % of full scale
-                continue;
+            double x = (double(noise >> 16) / 65536.0 - 0.5) * 2 * 1.7;  // unit RMS
+            if (piece.hz > 0) {
+                phase += 2 * M_PI * piece.hz / pcm.rate;
+                x = std::sin(phase);
             }
-            phase += 2 * M_PI * hz / pcm.rate;
-            pcm.samples << int16_t(12000 * std::sin(phase));
+            pcm.samples << int16_t(std::lround(32767 * piece.level * x));
         }
     return pcm;
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Pieces)
 
 class TestPronunciation : public TestCase {
     Q_OBJECT
@@ -258,10 +268,10 @@ void TestPronunciation::nearSilenceTrimmed_data()
     QTest::addColumn<double>("to");
 
     // Like "ottanta": 170 ms of near-silence before the word.
-    QTest::newRow("near-silence before") << Pieces{{0.17, 0}, {0.3, 200}} << 0.17 << 0.47;
-    QTest::newRow("near-silence after") << Pieces{{0.3, 200}, {0.2, 0}} << 0.0 << 0.3;
-    QTest::newRow("a quiet word keeps its ends")
-        << Pieces{{0.05, 0}, {0.2, 200}, {0.05, 0}} << 0.05 << 0.25;
+    QTest::newRow("near-silence before") << Pieces{{0.17, 0, murmur}, {0.3, 200, loud}} << 0.17 << 0.47;
+    QTest::newRow("near-silence after") << Pieces{{0.3, 200, loud}, {0.2, 0, murmur}} << 0.01 << 0.3;
+    QTest::newRow("a quiet s before the vowel stays")
+        << Pieces{{0.1, 0, murmur}, {0.12, 0, 0.03}, {0.2, 200, loud}, {0.1, 0, murmur}} << 0.1 << 0.42;
 }
 
 void TestPronunciation::nearSilenceTrimmed()
@@ -271,14 +281,16 @@ void TestPronunciation::nearSilenceTrimmed()
     QFETCH(double, to);
     const Pcm pcm = tone(pieces);
     const auto [first, last] = soundSpan(pcm);
-    QVERIFY2(std::abs(double(first) / pcm.rate - from) <= 0.011, qPrintable(QString::number(double(first) / pcm.rate)));
+    // The frame before the first sound stays.
+    QVERIFY2(std::abs(double(first) / pcm.rate - (from - 0.01)) <= 0.011,
+             qPrintable(QString::number(double(first) / pcm.rate)));
     QVERIFY2(std::abs(double(last) / pcm.rate - to) <= 0.011, qPrintable(QString::number(double(last) / pcm.rate)));
     QCOMPARE(soundSpan(Pcm{}), (QPair<qsizetype, qsizetype>{0, 0}));
 }
 
 void TestPronunciation::pitchOfATone()
 {
-    const PitchTrack track = trackPitch(tone({{0.1, 0}, {0.3, 220}, {0.1, 0}}));
+    const PitchTrack track = trackPitch(tone({{0.1, 0, murmur}, {0.3, 220, loud}, {0.1, 0, murmur}}));
     for (double t : {0.15, 0.25, 0.35})
         QVERIFY2(std::abs(track.hz[qsizetype(t / track.step)] - 220) < 2,
                  qPrintable(QString::number(track.hz[qsizetype(t / track.step)])));
@@ -287,21 +299,28 @@ void TestPronunciation::pitchOfATone()
 
 void TestPronunciation::pitchPeakInTheSound_data()
 {
-    QTest::addColumn<QString>("form");  // the stressed syllable's place in the sound
+    QTest::addColumn<Pieces>("sound");
+    QTest::addColumn<QString>("form");  // where the syllables lie in the sound
+    QTest::addColumn<double>("peakHz");
     QTest::addColumn<bool>("inside");
 
-    // The sound rises to 260 Hz from 0.30 to 0.40 s, 190 Hz around it.
-    QTest::newRow("peak in the stressed syllable") << "m@250 e1@150 l@50 a@100" << true;
-    QTest::newRow("peak after it") << "m@50 e1@150 l@50 a@300" << false;
+    // 190 Hz rising to 260 Hz from 0.30 to 0.40 s.
+    const Pieces rise = {{0.3, 190, loud}, {0.1, 260, loud}, {0.15, 190, loud}};
+    QTest::newRow("peak in the stressed syllable") << rise << "m@250 e1@150 l@50 a@100" << 260.0 << true;
+    QTest::newRow("peak after it") << rise << "m@50 e1@150 l@50 a@300" << 260.0 << false;
+    // Only the vowels' pitch counts: a consonant's few periodic frames make no accent.
+    QTest::newRow("peak in a consonant after it") << Pieces{{0.3, 210, loud}, {0.1, 260, loud}, {0.2, 190, loud}}
+                                                  << "m@50 e1@200 l@50 s@100 t@50 a@150" << 210.0 << true;
 }
 
 void TestPronunciation::pitchPeakInTheSound()
 {
+    QFETCH(Pieces, sound);
     QFETCH(QString, form);
+    QFETCH(double, peakHz);
     QFETCH(bool, inside);
-    const Pcm pcm = tone({{0.3, 190}, {0.1, 260}, {0.15, 190}});
-    const WaveAccent accent = measureWaveAccent(saidText(form, {}), trackPitch(pcm));
-    QVERIFY2(std::abs(accent.peakHz - 260) < 3, qPrintable(QString::number(accent.peakHz)));
+    const WaveAccent accent = measureWaveAccent(saidText(form, {}), trackPitch(tone(sound)));
+    QVERIFY2(std::abs(accent.peakHz - peakHz) < 3, qPrintable(QString::number(accent.peakHz)));
     QCOMPARE(accent.peakInStressedSyllable, inside);
 }
 

@@ -271,7 +271,8 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(dumpPath));
     for (qsizetype i = 0; i < utterances.size(); ++i) {
         const QString& text = utterances[i].text;
-        script += QStringLiteral("(set! utt (rz_synth %1))\n(rz_dump rz_out utt)\n(utt.save.wave utt %2 'riff)\n")
+        script += QStringLiteral(
+                      "(set! utt (rz_synth (Utterance Text %1)))\n(rz_dump rz_out utt)\n(utt.save.wave utt %2 'riff)\n")
                       .arg(schemeString(spellings.value(text, text)),
                            schemeString(temp.filePath(QString::number(i) + ".wav")));
     }
@@ -287,8 +288,13 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     }
     if (!runTool(tools.festival, {QStringLiteral("-b"), scriptPath}, error))
         return false;
+    for (qsizetype i = 0; i < utterances.size(); ++i)
+        if (!QFileInfo::exists(temp.filePath(QString::number(i) + ".wav"))) {
+            error = QStringLiteral("festival did not speak \"%1\"").arg(utterances[i].text);
+            return false;
+        }
     QList<SpokenText> texts;
-    {
+    if (said) {
         QFile dump(dumpPath);
         if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), texts, error) ||
             texts.size() != utterances.size()) {
@@ -300,10 +306,6 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     for (qsizetype i = 0; i < utterances.size(); ++i) {
         const QString raw = temp.filePath(QString::number(i) + ".wav");
         const QString converted = temp.filePath(QString::number(i) + "c.wav");
-        if (!QFileInfo::exists(raw)) {
-            error = QStringLiteral("festival did not speak \"%1\"").arg(utterances[i].text);
-            return false;
-        }
         double tempo = 1.0;
         Pcm pcm;
         qsizetype first = 0;

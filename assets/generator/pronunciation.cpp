@@ -335,8 +335,8 @@ QString prosodyScheme()
                     (reverse mine))))))
       (utt.relation.items utt 'Segment))))
 
-(define (rz_synth text)
-  (let ((utt (eval (list 'Utterance 'Text text))))
+(define (rz_synth utt)
+  (begin
     (Initialize utt) (Text utt) (Token_POS utt) (Token utt) (POS utt) (Phrasify utt) (Word utt)
     (Pauses utt) (Intonation utt) (PostLex utt)
     (rz_unstress utt)
@@ -462,7 +462,8 @@ bool listPhones(const Tools& tools, const QStringList& texts, QList<SpokenText>&
         return false;
     script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(listPath));
     for (const QString& text : texts)
-        script += QStringLiteral("(rz_dump rz_out (rz_synth %1))\n").arg(schemeString(spellings.value(text, text)));
+        script +=
+            QStringLiteral("(rz_dump rz_out (rz_synth (Utterance Text %1)))\n").arg(schemeString(spellings.value(text, text)));
     script += QStringLiteral("(fclose rz_out)\n");
     const QString scriptPath = temp.filePath(QStringLiteral("phones.scm"));
     QFile scriptFile(scriptPath);

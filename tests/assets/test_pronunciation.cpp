@@ -130,6 +130,7 @@ private slots:
     void tableAndWordsAgree();
     void voiceStressesEveryWordAsTheTableSays();
     void everyWordHasAnAudibleAccent();
+    void everyLetterNameHasAnAudibleAccent();
     void misreadWordsSaidRight_data();
     void misreadWordsSaidRight();
 };
@@ -409,6 +410,23 @@ void TestPronunciation::everyWordHasAnAudibleAccent()
         if (!problem.isEmpty())
             problems << m_checked[i].item + QStringLiteral(": ") + problem;
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// The spoken alphabet goes through the same voice: "di" and "i lunga" said alone or with
+// another word keep a stressed vowel.
+void TestPronunciation::everyLetterNameHasAnAudibleAccent()
+{
+    Tools tools;
+    tools.festival = QStringLiteral(RZ_FESTIVAL);
+    tools.lexicon = QStringLiteral(RZ_LEXICON);
+    QList<SpokenText> spoken;
+    QString error;
+    QVERIFY2(listPhones(tools, italianLetterNames(), spoken, error), qPrintable(error));
+    QStringList problems;
+    for (qsizetype i = 0; i < spoken.size(); ++i)
+        if (const QString problem = accentProblem(spoken[i]); !problem.isEmpty())
+            problems << italianLetterNames()[i] + QStringLiteral(": ") + problem;
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -238,7 +238,7 @@ int main(int argc, char** argv)
                 const WaveAccent accent = measureWaveAccent(voice.said, voice.track);
                 const QString problem = accentProblem(voice.said);
                 ++words;
-                longest += !problem.contains(QStringLiteral(" ms against the stressed"));
+                longest += mainVowelLongest(voice.said);
                 peaks += accent.peakInStressedSyllable;
                 if (!problem.isEmpty() || !accent.peakInStressedSyllable)
                     std::printf("%s: %s%s\n", qPrintable(voice.text), qPrintable(problem),

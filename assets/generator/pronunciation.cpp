@@ -488,6 +488,17 @@ bool listPhones(const Tools& tools, const QStringList& texts, QList<SpokenText>&
     return true;
 }
 
+bool mainVowelLongest(const SpokenText& text)
+{
+    const qsizetype main = text.mainVowel();
+    if (main < 0)
+        return false;
+    for (qsizetype i = 0; i < text.segments.size(); ++i)
+        if (i != main && text.segments[i].isVowel() && text.segments[i].length() >= text.segments[main].length())
+            return false;
+    return true;
+}
+
 QString accentProblem(const SpokenText& text)
 {
     const qsizetype main = text.mainVowel();

@@ -68,6 +68,9 @@ bool readSpoken(const QString& dump, QList<SpokenText>& texts, QString& error);
 // Asks festival for the words, phones, times and pitch targets of every text.
 bool listPhones(const Tools& tools, const QStringList& texts, QList<SpokenText>& spoken, QString& error);
 
+// Whether the main stressed vowel is longer than every other vowel of the text.
+bool mainVowelLongest(const SpokenText& text);
+
 // What is wrong with the accent of a said text, empty when nothing is: the main stressed vowel
 // must be the longest vowel and carry the highest pitch target, every other stressed vowel be
 // the longest of its word, and no function word be stressed.

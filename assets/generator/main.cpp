@@ -242,7 +242,9 @@ int main(int argc, char** argv)
                 peaks += accent.peakInStressedSyllable;
                 if (!problem.isEmpty() || !accent.peakInStressedSyllable)
                     std::printf("%s: %s%s\n", qPrintable(voice.text), qPrintable(problem),
-                                accent.peakInStressedSyllable ? "" : " (pitch peak of the sound outside the stressed syllable)");
+                                accent.peakInStressedSyllable
+                                    ? ""
+                                    : " (pitch peak of the sound outside the stressed syllable)");
                 voices << voice;
             }
             const QString sheet = QDir(out).filePath(topic.folder + QStringLiteral(".png"));

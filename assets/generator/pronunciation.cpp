@@ -25,10 +25,10 @@ const QSet<QString>& phoneSet()
 // Articles, prepositions and conjunctions: said without stress inside a text.
 const QStringList& functionWords()
 {
-    static const QStringList words = {
-        "il",  "lo",    "la",    "i",     "gli",  "le",   "un",    "uno",  "una",   "di",   "a",   "da",   "in",
-        "con", "su",    "per",   "tra",   "fra",  "e",    "o",     "del",  "dello", "della", "dei", "degli", "delle",
-        "al",  "allo",  "alla",  "ai",    "agli", "alle", "dal",   "dalla", "nel",  "nella", "sul", "sulla", "col"};
+    static const QStringList words = {"il",   "lo",    "la",    "i",     "gli",   "le",    "un",  "uno",   "una",  "di",
+                                      "a",    "da",    "in",    "con",   "su",    "per",   "tra", "fra",   "e",    "o",
+                                      "del",  "dello", "della", "dei",   "degli", "delle", "al",  "allo",  "alla", "ai",
+                                      "agli", "alle",  "dal",   "dalla", "nel",   "nella", "sul", "sulla", "col"};
     return words;
 }
 
@@ -84,8 +84,8 @@ QPair<int, int> soundsBefore(const QString& word, qsizetype pos)
         if (v.isNull())
             continue;
         ++high;
-        const bool nextToVowel = (i + 1 < word.size() && !vowelOf(word[i + 1]).isNull()) ||
-                                 (i > 0 && !vowelOf(word[i - 1]).isNull());
+        const bool nextToVowel =
+            (i + 1 < word.size() && !vowelOf(word[i + 1]).isNull()) || (i > 0 && !vowelOf(word[i - 1]).isNull());
         if (!((v == u'i' || v == u'u') && nextToVowel))
             ++low;
     }
@@ -462,8 +462,8 @@ bool listPhones(const Tools& tools, const QStringList& texts, QList<SpokenText>&
         return false;
     script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(listPath));
     for (const QString& text : texts)
-        script +=
-            QStringLiteral("(rz_dump rz_out (rz_synth (Utterance Text %1)))\n").arg(schemeString(spellings.value(text, text)));
+        script += QStringLiteral("(rz_dump rz_out (rz_synth (Utterance Text %1)))\n")
+                      .arg(schemeString(spellings.value(text, text)));
     script += QStringLiteral("(fclose rz_out)\n");
     const QString scriptPath = temp.filePath(QStringLiteral("phones.scm"));
     QFile scriptFile(scriptPath);

@@ -20,8 +20,8 @@ struct SpokenWord {
 // One phone of a text with its times in seconds, as festival synthesises it.
 struct SpokenSegment {
     QString phone;
-    int word = -1;  // the word's number in the text, -1 for a pause
-    int syllable = -1;  // the syllable's number in the text
+    int word = -1;              // the word's number in the text, -1 for a pause
+    int syllable = -1;          // the syllable's number in the text
     bool functionWord = false;  // an article, preposition or conjunction said without stress
     double start = 0;
     double end = 0;

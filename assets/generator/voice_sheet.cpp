@@ -68,10 +68,9 @@ QImage voiceSheet(const QString& title, const QList<WordVoice>& words)
     font.setPixelSize(20);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
-               title + QStringLiteral("   (vowels grey, stressed vowel orange, pitch blue, %1-%2 Hz)")
-                           .arg(lowHz)
-                           .arg(highHz));
+    p.drawText(
+        QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
+        title + QStringLiteral("   (vowels grey, stressed vowel orange, pitch blue, %1-%2 Hz)").arg(lowHz).arg(highHz));
     font.setPixelSize(12);
     font.setBold(false);
     p.setFont(font);
@@ -100,9 +99,9 @@ QImage voiceSheet(const QString& title, const QList<WordVoice>& words)
             if (!s.isVowel())
                 continue;
             const QRectF band(xOf(s.start), row.top(), xOf(s.end) - xOf(s.start), row.height());
-            const QColor colour = i == main          ? QColor(0xff, 0xb3, 0x47)
-                                  : s.isStressed()   ? QColor(0xff, 0xe0, 0xb0)
-                                                     : QColor(0xdd, 0xdd, 0xdd);
+            const QColor colour = i == main        ? QColor(0xff, 0xb3, 0x47)
+                                  : s.isStressed() ? QColor(0xff, 0xe0, 0xb0)
+                                                   : QColor(0xdd, 0xdd, 0xdd);
             p.fillRect(band, colour);
             p.setPen(Qt::black);
             p.drawText(band.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Drafts the stress table from espeak-ng's Italian rules and exception list.
 
-Usage: espeak_stress.py WORDS_UTF8 [--table assets/voice/stress.txt]
+Usage: espeak_stress.py WORDS_UTF8 [--table assets/voice/stress.txt [--check]]
 
 Prints every built-in word with the vowel espeak-ng stresses in capitals, in the form of
 assets/voice/stress.txt. With --table, prints only the rows where the table says otherwise,
-so that each disagreement can be decided by hand and explained in the table.
+so that each disagreement can be decided by hand and explained in the table. With --check,
+exits 1 when a row differs from espeak-ng without a comment above it that begins
+"# espeak-ng" and says why.
 
 Articles, prepositions and conjunctions stay unmarked: they are said without stress.
 """
@@ -117,17 +119,24 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("words")
     parser.add_argument("--table")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     with open(args.words, encoding="utf-8", newline="") as f:
         items = [w for row in csv.reader(f) if len(row) == 11 for w in row[2:]]
     table = {}
+    explained = set()  # rows with a comment on the disagreement just above them
     if args.table:
         with open(args.table, encoding="utf-8") as f:
-            for line in f:
-                line = line.split("#", 1)[0].strip()
+            comment = False
+            for raw in f:
+                line = raw.split("#", 1)[0].strip()
                 if line:
                     item, _, spoken = line.partition("=")
                     table[item.strip().lower()] = (spoken or item).strip()
+                    if comment:
+                        explained.add(item.strip().lower())
+                comment = raw.startswith("# espeak-ng")
+    unexplained = 0
     for item in items:
         spoken = table.get(item.lower(), item)
         # A word with a spelling of its own for the voice is marked in that spelling.
@@ -136,6 +145,10 @@ def main():
             print(marked)
         elif table.get(item.lower()) != marked:
             print(f"{table.get(item.lower(), '(none)'):40} espeak-ng: {marked}")
+            unexplained += item.lower() not in explained
+    if args.check and unexplained:
+        print(f"{unexplained} rows differ from espeak-ng without a comment that says why")
+        return 1
     return 0
 
 

@@ -2,9 +2,9 @@
 // as festival says it, compared with the stressed vowel the table gives; the accent in the
 // voice's durations and pitch, and as a pitch track finds it in the sound.
 
-#include "test_case.h"
 #include "audio.h"
 #include "pronunciation.h"
+#include "test_case.h"
 #include "voice_sheet.h"
 #include "wordfile.h"
 
@@ -220,14 +220,14 @@ void TestPronunciation::accentOfASaidText_data()
         << "*l@40 a@130 / m@60 e1@120 l@50 a@70" << peakOnE << "\"a\" 130 ms against the stressed \"e1\" 120 ms";
     QTest::newRow("unstressed vowel longer than the stressed one")
         << "*l@40 a@50 / m@60 e1@120 l@50 a@130" << peakOnE << "\"a\" 130 ms against the stressed";
-    QTest::newRow("pitch peak on the last vowel") << "*l@40 a@50 / m@60 e1@120 l@50 a@70"
-                                                  << QStringList{"200@0", "220@210", "260@360"}
-                                                  << "the pitch peak (260 Hz at 360 ms) lies outside";
+    QTest::newRow("pitch peak on the last vowel")
+        << "*l@40 a@50 / m@60 e1@120 l@50 a@70" << QStringList{"200@0", "220@210", "260@360"}
+        << "the pitch peak (260 Hz at 360 ms) lies outside";
     QTest::newRow("stressed article") << "*l@40 a1@50 / m@60 e1@120 l@50 a@70" << peakOnE
                                       << "the function word's \"a1\" is stressed";
     const QStringList peakOnFrutta = {"200@0", "225@210", "255@690", "165@850"};
-    QTest::newRow("il succo di frutta") << "*i@40 l@40 / s@80 u1@100 k@90 o@70 / *d@60 i@40 / f@80 r@30 u1@130 t@90 a@60"
-                                        << peakOnFrutta << "";
+    QTest::newRow("il succo di frutta")
+        << "*i@40 l@40 / s@80 u1@100 k@90 o@70 / *d@60 i@40 / f@80 r@30 u1@130 t@90 a@60" << peakOnFrutta << "";
     QTest::newRow("succo's last vowel longer than its stressed one")
         << "*i@40 l@40 / s@80 u1@90 k@90 o@100 / *d@60 i@40 / f@80 r@30 u1@130 t@90 a@60" << peakOnFrutta
         << "\"o\" 100 ms against its word's stressed \"u1\" 90 ms";
@@ -253,8 +253,8 @@ void TestPronunciation::lexiconSpellings()
     QString scheme, error;
     QHash<QString, QString> spellings;
     QVERIFY2(lexiconScheme(QStringLiteral("test"),
-                           QStringLiteral("la pesca sportiva = la p\u00e9sca  sportiva\nmezza m E1 dz | dz a\n"), scheme,
-                           error, &spellings),
+                           QStringLiteral("la pesca sportiva = la p\u00e9sca  sportiva\nmezza m E1 dz | dz a\n"),
+                           scheme, error, &spellings),
              qPrintable(error));
     QCOMPARE(spellings.value(QStringLiteral("la pesca sportiva")), QStringLiteral("la p\u00e9sca sportiva"));
     QVERIFY(scheme.contains(QStringLiteral("\"mezza\"")));

@@ -341,8 +341,11 @@ QString prosodyScheme()
     (Pauses utt) (Intonation utt) (PostLex utt)
     (rz_unstress utt)
     (Duration utt)
-    (rz_durations utt)
-    (rz_pitch utt)
+    ;; A text with nothing to say (punctuation alone) keeps festival's own silence.
+    (if (rz_speech utt)
+      (begin
+        (rz_durations utt)
+        (rz_pitch utt)))
     (Wave_Synth utt)
     utt))
 

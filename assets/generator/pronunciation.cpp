@@ -152,11 +152,6 @@ qsizetype SpokenText::mainVowel() const
     return main;
 }
 
-bool isFunctionWord(const QString& word)
-{
-    return functionWords().contains(word.toLower());
-}
-
 bool lexiconScheme(const QString& fileName, const QString& text, QString& scheme, QString& error,
                    QHash<QString, QString>* spellings)
 {

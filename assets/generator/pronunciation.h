@@ -90,7 +90,4 @@ QString stressMismatch(const QString& spoken, const QList<SpokenWord>& words);
 // The spoken form marked where the voice puts the stress (for drafting table rows).
 QString markedAsSpoken(const QString& text, const QList<SpokenWord>& words);
 
-// Function words: said without stress unless a text has nothing else (su, l'una).
-bool isFunctionWord(const QString& word);
-
 }  // namespace rz::assets

@@ -130,7 +130,84 @@ QString schemeString(const QString& text)
 
 }  // namespace
 
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error)
+QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm)
+{
+    const qsizetype frame = std::max(1, pcm.rate / 100) * std::max(1, pcm.channels);  // 10 ms
+    QList<double> levels;
+    for (qsizetype at = 0; at < pcm.samples.size(); at += frame) {
+        double sum = 0;
+        const qsizetype end = std::min(pcm.samples.size(), at + frame);
+        for (qsizetype i = at; i < end; ++i)
+            sum += double(pcm.samples[i]) * pcm.samples[i];
+        levels << std::sqrt(sum / double(end - at));
+    }
+    const double loudest = levels.isEmpty() ? 0 : *std::max_element(levels.begin(), levels.end());
+    if (loudest <= 0)
+        return {0, 0};
+    // Relative to the word's loudest frame, so that it does not matter how loud the voice is.
+    // The voice's quietest sounds (an s, the burst of a k) stay above -32 dB; the murmur it
+    // leaves before some first vowels (ottanta) and after last ones lies at -38 to -55 dB.
+    const double floor = loudest * 0.025;
+    qsizetype first = 0, last = levels.size() - 1;
+    while (levels[first] < floor)
+        ++first;
+    while (levels[last] < floor)
+        --last;
+    // One frame more at the start, so that the first sound keeps its attack.
+    first = std::max<qsizetype>(0, first - 1);
+    return {first * frame, std::min(pcm.samples.size(), (last + 1) * frame)};
+}
+
+PitchTrack trackPitch(const Pcm& pcm)
+{
+    // Normalised autocorrelation over 30 ms windows, 80..400 Hz; mono only.
+    PitchTrack track;
+    const qsizetype hop = qsizetype(pcm.rate * track.step);
+    const qsizetype window = qsizetype(pcm.rate * track.window);
+    const qsizetype minLag = pcm.rate / 400, maxLag = pcm.rate / 80;
+    double loudest = 0;
+    QList<double> levels;
+    for (qsizetype at = 0; at + window + maxLag <= pcm.samples.size(); at += hop) {
+        double sum = 0;
+        for (qsizetype i = at; i < at + window; ++i)
+            sum += double(pcm.samples[i]) * pcm.samples[i];
+        levels << std::sqrt(sum / window);
+        loudest = std::max(loudest, levels.last());
+    }
+    for (qsizetype f = 0; f < levels.size(); ++f) {
+        const qsizetype at = f * hop;
+        double best = 0;
+        qsizetype bestLag = 0;
+        QList<double> corr(maxLag + 2, 0.0);
+        for (qsizetype lag = minLag - 1; lag <= maxLag + 1; ++lag) {
+            double xy = 0, xx = 0, yy = 0;
+            for (qsizetype i = at; i < at + window; ++i) {
+                const double x = pcm.samples[i], y = pcm.samples[i + lag];
+                xy += x * y;
+                xx += x * x;
+                yy += y * y;
+            }
+            corr[lag] = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+        }
+        for (qsizetype lag = minLag; lag <= maxLag; ++lag)
+            if (corr[lag] > best && corr[lag] >= corr[lag - 1] && corr[lag] >= corr[lag + 1]) {
+                best = corr[lag];
+                bestLag = lag;
+            }
+        if (best < 0.7 || levels[f] < loudest * 0.05) {
+            track.hz << 0;
+            continue;
+        }
+        // The top of a parabola through the peak and its neighbours, for a finer lag.
+        const double a = corr[bestLag - 1], b = corr[bestLag], c = corr[bestLag + 1];
+        const double denominator = a - 2 * b + c;
+        const double shift = denominator < 0 ? 0.5 * (a - c) / denominator : 0;
+        track.hz << pcm.rate / (bestLag + shift);
+    }
+    return track;
+}
+
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said)
 {
     QTemporaryDir temp;
     if (!temp.isValid()) {
@@ -139,12 +216,19 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     }
     // One festival run per batch: loading the voice costs more than speaking a word.
     QString script;
-    if (!voiceSetup(tools, script, error))
+    QHash<QString, QString> spellings;
+    if (!voiceSetup(tools, script, error, &spellings))
         return false;
+    const QString dumpPath = temp.filePath(QStringLiteral("segments.txt"));
+    script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(dumpPath));
     for (qsizetype i = 0; i < utterances.size(); ++i) {
-        script += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n")
-                      .arg(schemeString(utterances[i].text), schemeString(temp.filePath(QString::number(i) + ".wav")));
+        const QString& text = utterances[i].text;
+        script += QStringLiteral(
+                      "(set! utt (rz_synth (Utterance Text %1)))\n(rz_dump rz_out utt)\n(utt.save.wave utt %2 'riff)\n")
+                      .arg(schemeString(spellings.value(text, text)),
+                           schemeString(temp.filePath(QString::number(i) + ".wav")));
     }
+    script += QStringLiteral("(fclose rz_out)\n");
     const QString scriptPath = temp.filePath(QStringLiteral("say.scm"));
     {
         QFile file(scriptPath);
@@ -156,35 +240,46 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     }
     if (!runTool(tools.festival, {QStringLiteral("-b"), scriptPath}, error))
         return false;
-    for (qsizetype i = 0; i < utterances.size(); ++i) {
-        const QString raw = temp.filePath(QString::number(i) + ".wav");
-        const QString trimmed = temp.filePath(QString::number(i) + "t.wav");
-        if (!QFileInfo::exists(raw)) {
+    for (qsizetype i = 0; i < utterances.size(); ++i)
+        if (!QFileInfo::exists(temp.filePath(QString::number(i) + ".wav"))) {
             error = QStringLiteral("festival did not speak \"%1\"").arg(utterances[i].text);
             return false;
         }
+    QList<SpokenText> texts;
+    if (said) {
+        QFile dump(dumpPath);
+        if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), texts, error) ||
+            texts.size() != utterances.size()) {
+            error = error.isEmpty() ? QStringLiteral("festival listed no segments") : error;
+            return false;
+        }
+    }
+    constexpr double leadIn = 0.03, leadOut = 0.06;  // a breath of room at both ends
+    for (qsizetype i = 0; i < utterances.size(); ++i) {
+        const QString raw = temp.filePath(QString::number(i) + ".wav");
+        const QString converted = temp.filePath(QString::number(i) + "c.wav");
         double tempo = 1.0;
         Pcm pcm;
+        qsizetype first = 0;
         for (int attempt = 0; attempt < 3; ++attempt) {
             QStringList args = {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
                                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
-                                QStringLiteral("signed-integer"), trimmed,
+                                QStringLiteral("signed-integer"), converted,
                                 // The voice's loudest vowels reach full scale, and resampling
                                 // overshoots them: room first, or the tops are cut flat.
                                 // evenOut sets the final level.
-                                QStringLiteral("gain"), QStringLiteral("-6"),
-                                // Cut the silence at both ends, then leave a breath of room.
-                                // (0.25% after the gain is the old 0.5% of the voice's level.)
-                                QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"),
-                                QStringLiteral("0.25%"), QStringLiteral("reverse"), QStringLiteral("silence"),
-                                QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.25%"),
-                                QStringLiteral("reverse")};
+                                QStringLiteral("gain"), QStringLiteral("-6")};
             if (tempo != 1.0)
                 args << QStringLiteral("tempo") << QStringLiteral("-s") << QString::number(tempo, 'f', 3);
-            args << QStringLiteral("rate") << QStringLiteral("22050") << QStringLiteral("pad") << QStringLiteral("0.03")
-                 << QStringLiteral("0.06");
-            if (!runTool(tools.sox, args, error) || !readWav(trimmed, pcm, error))
+            args << QStringLiteral("rate") << QStringLiteral("22050");
+            Pcm whole;
+            if (!runTool(tools.sox, args, error) || !readWav(converted, whole, error))
                 return false;
+            const auto [from, to] = soundSpan(whole);
+            first = from;
+            pcm = whole;
+            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + whole.samples.mid(from, to - from) +
+                          QList<int16_t>(qsizetype(leadOut * pcm.rate), 0);
             if (pcm.seconds() <= 2.8)
                 break;
             // Long words are spoken a little faster rather than cut.
@@ -198,6 +293,18 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
         QDir().mkpath(QFileInfo(utterances[i].outPath).path());
         if (!writeWav(utterances[i].outPath, pcm, error))
             return false;
+        if (said) {
+            // Festival's times, as they fall in the file written.
+            const double shift = leadIn - double(first) / pcm.rate;
+            SpokenText text = texts[i];
+            for (SpokenSegment& s : text.segments) {
+                s.start = s.start / tempo + shift;
+                s.end = s.end / tempo + shift;
+            }
+            for (PitchTarget& p : text.targets)
+                p.time = p.time / tempo + shift;
+            said->append(text);
+        }
     }
     return true;
 }

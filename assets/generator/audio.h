@@ -38,8 +38,26 @@ struct Utterance {
     QString outPath;
 };
 
-// Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s.
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error);
+struct SpokenText;
+
+// Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s. With said,
+// also gives each text's segments and pitch targets, timed as in the file written.
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said = nullptr);
+
+// The stretch of a recording that is not near-silence, as samples [first, last): the 10 ms
+// frames more than 32 dB under the loudest one at either end are left out, but for one frame
+// before the first sound. Empty for silence.
+QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm);
+
+// A pitch track: the pitch every step seconds, 0 where the sound is unvoiced or too quiet.
+struct PitchTrack {
+    double step = 0.005;
+    double window = 0.03;  // each frame's stretch of sound, centred on its time
+    QList<double> hz;
+
+    double timeOf(qsizetype frame) const { return frame * step + window / 2; }
+};
+PitchTrack trackPitch(const Pcm& pcm);
 
 // The Italian names of the letters A..Z.
 const QStringList& italianLetterNames();

@@ -10,6 +10,9 @@
 //   rz-assetgen artwork   --out DIR [RECIPE...]      board pictures, menu, cover, icon
 //   rz-assetgen icons     --out DIR                  the icon in the hicolor theme's sizes and as SVG
 //   rz-assetgen sheet     RECIPE --words FILE --pictures DIR --out FILE.png
+//   rz-assetgen voices    --words FILE --out DIR [--folder F]
+//                         each topic's words said, drawn into DIR/F.png with their pitch and
+//                         vowels, and the accent measured in the sound
 
 #include "artwork.h"
 #include "audio.h"
@@ -17,6 +20,7 @@
 #include "picture.h"
 #include "pronunciation.h"
 #include "recipe.h"
+#include "voice_sheet.h"
 #include "wordfile.h"
 
 #include <QCommandLineParser>
@@ -25,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -97,7 +102,7 @@ int main(int argc, char** argv)
     cli.addHelpOption();
     cli.addPositionalArgument(
         QStringLiteral("mode"),
-        QStringLiteral("check, pictures, speak, phones, alphabet, effects, music, artwork, icons or sheet"));
+        QStringLiteral("check, pictures, speak, phones, alphabet, effects, music, artwork, icons, sheet or voices"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder or file."),
                                        QStringLiteral("path"));
     const QCommandLineOption fluentOption(QStringLiteral("fluent"), QStringLiteral("Fluent flat SVG folder."),
@@ -195,16 +200,59 @@ int main(int argc, char** argv)
         QStringList items;
         for (const TopicWords& topic : topics)
             items << topic.words;
-        QList<QList<SpokenWord>> spoken;
+        QList<SpokenText> spoken;
         if (!listPhones(tools, items, spoken, error))
             return fail(error);
         for (qsizetype i = 0; i < items.size(); ++i) {
             QStringList phones;
-            for (const SpokenWord& word : spoken[i])
+            for (const SpokenWord& word : spoken[i].words)
                 phones << word.phones.join(u' ');
-            std::printf("%s\t%s\t%s\n", qPrintable(items[i]), qPrintable(markedAsSpoken(items[i], spoken[i])),
+            std::printf("%s\t%s\t%s\n", qPrintable(items[i]), qPrintable(markedAsSpoken(items[i], spoken[i].words)),
                         qPrintable(phones.join(QStringLiteral(" / "))));
         }
+        return 0;
+    }
+    if (mode == u"voices") {
+        QList<TopicWords> topics;
+        if (out.isEmpty() || !readWordFile(cli.value(wordsOption), topics, error))
+            return fail(error.isEmpty() ? QStringLiteral("voices needs --words and --out") : error);
+        const QString only = cli.value(folderOption);
+        QTemporaryDir temp;
+        QDir().mkpath(out);
+        int words = 0, longest = 0, peaks = 0;
+        for (const TopicWords& topic : topics) {
+            if (!only.isEmpty() && topic.folder != only)
+                continue;
+            QList<Utterance> utterances;
+            for (qsizetype n = 0; n < topic.words.size(); ++n)
+                utterances.append({topic.words[n], temp.filePath(QStringLiteral("%1%2.wav").arg(topic.folder).arg(n))});
+            QList<SpokenText> said;
+            if (!speak(tools, utterances, error, &said))
+                return fail(error);
+            QList<WordVoice> voices;
+            for (qsizetype n = 0; n < utterances.size(); ++n) {
+                WordVoice voice{utterances[n].text, {}, said[n], {}};
+                if (!readWav(utterances[n].outPath, voice.pcm, error))
+                    return fail(error);
+                voice.track = trackPitch(voice.pcm);
+                const WaveAccent accent = measureWaveAccent(voice.said, voice.track);
+                const QString problem = accentProblem(voice.said);
+                ++words;
+                longest += mainVowelLongest(voice.said);
+                peaks += accent.peakInStressedSyllable;
+                if (!problem.isEmpty() || !accent.peakInStressedSyllable)
+                    std::printf("%s: %s%s\n", qPrintable(voice.text), qPrintable(problem),
+                                accent.peakInStressedSyllable
+                                    ? ""
+                                    : " (pitch peak of the sound outside the stressed syllable)");
+                voices << voice;
+            }
+            const QString sheet = QDir(out).filePath(topic.folder + QStringLiteral(".png"));
+            if (!voiceSheet(topic.title, voices).save(sheet, "png"))
+                return fail(QStringLiteral("%1: cannot write").arg(sheet));
+        }
+        std::printf("%d words; stressed vowel the longest: %d; pitch peak of the sound in the stressed syllable: %d\n",
+                    words, longest, peaks);
         return 0;
     }
     if (mode == u"alphabet") {

@@ -1,15 +1,19 @@
 // The voice's pronunciation: the project lexicon, the stress table, and every built-in word
-// as festival says it, compared with the stressed vowel the table gives.
+// as festival says it, compared with the stressed vowel the table gives; the accent in the
+// voice's durations and pitch, and as a pitch track finds it in the sound.
 
-#include "test_case.h"
 #include "audio.h"
 #include "pronunciation.h"
+#include "test_case.h"
+#include "voice_sheet.h"
 #include "wordfile.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 using namespace rz::assets;
 
@@ -29,20 +33,106 @@ QList<SpokenWord> said(const QStringList& words)
     return out;
 }
 
+// A said text from a compact form: words apart by "/", a word starting with "*" is a function
+// word, each phone "name@ms"; a word's consonants join the syllable before them, so a new one
+// starts at each further vowel. Pitch targets as "hz@ms".
+SpokenText saidText(const QString& form, const QStringList& pitch)
+{
+    SpokenText text;
+    double at = 0;
+    int syllable = 0;
+    int word = 0;
+    for (QString w : form.split(u'/')) {
+        w = w.trimmed();
+        const bool function = w.startsWith(u'*');
+        if (function)
+            w.remove(0, 1);
+        SpokenWord spokenWord;
+        bool vowelSeen = false;
+        for (const QString& token : w.split(u' ', Qt::SkipEmptyParts)) {
+            SpokenSegment s;
+            s.phone = token.section(u'@', 0, 0);
+            s.word = word;
+            s.functionWord = function;
+            if (s.isVowel() && vowelSeen)
+                ++syllable;
+            vowelSeen = vowelSeen || s.isVowel();
+            s.syllable = syllable;
+            s.start = at;
+            at += token.section(u'@', 1).toDouble() / 1000;
+            s.end = at;
+            text.segments << s;
+            spokenWord.phones << s.phone;
+        }
+        text.words << spokenWord;
+        ++word;
+        ++syllable;
+    }
+    for (const QString& p : pitch)
+        text.targets << PitchTarget{p.section(u'@', 1).toDouble() / 1000, p.section(u'@', 0, 0).toDouble()};
+    return text;
+}
+
+// A stretch of a test sound: a tone, or noise where hz is 0, at a level in full scale's share.
+struct Piece {
+    double seconds;
+    double hz;
+    double level;
+};
+using Pieces = QList<Piece>;
+
+constexpr double loud = 0.37, murmur = 0.003;  // a vowel, and the near-silence around a word
+
+Pcm tone(const Pieces& pieces)
+{
+    Pcm pcm;
+    double phase = 0;
+    quint32 noise = 12345;
+    for (const Piece& piece : pieces)
+        for (int i = 0; i < int(piece.seconds * pcm.rate); ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            double x = (double(noise >> 16) / 65536.0 - 0.5) * 2 * 1.7;  // unit RMS
+            if (piece.hz > 0) {
+                phase += 2 * M_PI * piece.hz / pcm.rate;
+                x = std::sin(phase);
+            }
+            pcm.samples << int16_t(std::lround(32767 * piece.level * x));
+        }
+    return pcm;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Pieces)
 
 class TestPronunciation : public TestCase {
     Q_OBJECT
 
     QList<StressEntry> m_checked;  // every built-in word with its row of the table
+    QList<SpokenText> m_spoken;    // and as the voice says it
+
+    QStringList loadTable();
+    const QList<SpokenText>& spokenTable();
 
 private slots:
     void lexiconLines_data();
     void lexiconLines();
     void stressComparison_data();
     void stressComparison();
+    void accentOfASaidText_data();
+    void accentOfASaidText();
+    void lexiconSpellings();
+    void nearSilenceTrimmed_data();
+    void nearSilenceTrimmed();
+    void pitchOfATone();
+    void pitchPeakInTheSound_data();
+    void pitchPeakInTheSound();
     void tableAndWordsAgree();
     void voiceStressesEveryWordAsTheTableSays();
+    void everyWordHasAnAudibleAccent();
+    void everyLetterNameHasAnAudibleAccent();
+    void misreadWordsSaidRight_data();
+    void misreadWordsSaidRight();
 };
 
 void TestPronunciation::lexiconLines_data()
@@ -98,6 +188,14 @@ void TestPronunciation::stressComparison_data()
     QTest::newRow("last capital vowel marks")
         << "gli Stati UnIti" << QStringList{"L i1", "s t a1 t i", "u n i1 t i"} << true;
     QTest::newRow("hyphen parts") << "il lEcca-lEcca" << QStringList{"i1 l", "l e1 k k a", "l e1 k k a"} << true;
+    QTest::newRow("polizia on the right i")
+        << "l'Auto della polizIa" << QStringList{"l a1 u t o", "d e l l a", "p o l i ts ts i1 a"} << true;
+    QTest::newRow("polizia on the gliding i")
+        << "l'Auto della polizIa" << QStringList{"l a1 u t o", "d e l l a", "p o l i1 ts ts j a"} << false;
+    QTest::newRow("table marks the wrong i of polizia")
+        << "l'Auto della polIzia" << QStringList{"l a1 u t o", "d e l l a", "p o l i ts ts i1 a"} << false;
+    QTest::newRow("auto said aùto") << "l'Auto" << QStringList{"l a u1 t o"} << false;
+    QTest::newRow("sciare with its i said") << "sciAre" << QStringList{"S i a1 r e"} << true;
     QTest::newRow("a word missing") << "le scarpe da ginnAstica" << QStringList{"l e1", "s k a1 r p e", "d a1"}
                                     << false;
 }
@@ -110,22 +208,141 @@ void TestPronunciation::stressComparison()
     QCOMPARE(stressMismatch(spoken, said(phones)).isEmpty(), agree);
 }
 
+void TestPronunciation::accentOfASaidText_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("pitch");
+    QTest::addColumn<QString>("problem");  // a part of the problem reported; empty when none
+
+    const QStringList peakOnE = {"200@0", "205@150", "255@210", "165@390"};
+    QTest::newRow("la mela") << "*l@40 a@50 / m@60 e1@120 l@50 a@70" << peakOnE << "";
+    QTest::newRow("article longer than the stressed vowel")
+        << "*l@40 a@130 / m@60 e1@120 l@50 a@70" << peakOnE << "\"a\" 130 ms against the stressed \"e1\" 120 ms";
+    QTest::newRow("unstressed vowel longer than the stressed one")
+        << "*l@40 a@50 / m@60 e1@120 l@50 a@130" << peakOnE << "\"a\" 130 ms against the stressed";
+    QTest::newRow("pitch peak on the last vowel")
+        << "*l@40 a@50 / m@60 e1@120 l@50 a@70" << QStringList{"200@0", "220@210", "260@360"}
+        << "the pitch peak (260 Hz at 360 ms) lies outside";
+    QTest::newRow("stressed article") << "*l@40 a1@50 / m@60 e1@120 l@50 a@70" << peakOnE
+                                      << "the function word's \"a1\" is stressed";
+    const QStringList peakOnFrutta = {"200@0", "225@210", "255@690", "165@850"};
+    QTest::newRow("il succo di frutta")
+        << "*i@40 l@40 / s@80 u1@100 k@90 o@70 / *d@60 i@40 / f@80 r@30 u1@130 t@90 a@60" << peakOnFrutta << "";
+    QTest::newRow("succo's last vowel longer than its stressed one")
+        << "*i@40 l@40 / s@80 u1@90 k@90 o@100 / *d@60 i@40 / f@80 r@30 u1@130 t@90 a@60" << peakOnFrutta
+        << "\"o\" 100 ms against its word's stressed \"u1\" 90 ms";
+    QTest::newRow("only function words stressed") << "*l@40 a1@50" << peakOnE << "no stressed vowel";
+    QTest::newRow("stressed last vowel, peak inside it")
+        << "k@60 a@60 f@80 f@40 E1@150" << QStringList{"200@0", "210@240", "255@300", "190@390"} << "";
+}
+
+void TestPronunciation::accentOfASaidText()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, pitch);
+    QFETCH(QString, problem);
+    const QString found = accentProblem(saidText(form, pitch));
+    if (problem.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
+void TestPronunciation::lexiconSpellings()
+{
+    QString scheme, error;
+    QHash<QString, QString> spellings;
+    QVERIFY2(lexiconScheme(QStringLiteral("test"),
+                           QStringLiteral("la pesca sportiva = la p\u00e9sca  sportiva\nmezza m E1 dz | dz a\n"),
+                           scheme, error, &spellings),
+             qPrintable(error));
+    QCOMPARE(spellings.value(QStringLiteral("la pesca sportiva")), QStringLiteral("la p\u00e9sca sportiva"));
+    QVERIFY(scheme.contains(QStringLiteral("\"mezza\"")));
+    QVERIFY(!lexiconScheme(QStringLiteral("test"), QStringLiteral("la pesca sportiva =\n"), scheme, error, &spellings));
+    QCOMPARE(error, QStringLiteral("test:1: a text and its spelling around \"=\""));
+}
+
+void TestPronunciation::nearSilenceTrimmed_data()
+{
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<double>("from");  // seconds
+    QTest::addColumn<double>("to");
+
+    // Like "ottanta": 170 ms of near-silence before the word.
+    QTest::newRow("near-silence before") << Pieces{{0.17, 0, murmur}, {0.3, 200, loud}} << 0.17 << 0.47;
+    QTest::newRow("near-silence after") << Pieces{{0.3, 200, loud}, {0.2, 0, murmur}} << 0.01 << 0.3;
+    QTest::newRow("a quiet s before the vowel stays")
+        << Pieces{{0.1, 0, murmur}, {0.12, 0, 0.03}, {0.2, 200, loud}, {0.1, 0, murmur}} << 0.1 << 0.42;
+}
+
+void TestPronunciation::nearSilenceTrimmed()
+{
+    QFETCH(Pieces, pieces);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    const Pcm pcm = tone(pieces);
+    const auto [first, last] = soundSpan(pcm);
+    // The frame before the first sound stays.
+    QVERIFY2(std::abs(double(first) / pcm.rate - (from - 0.01)) <= 0.011,
+             qPrintable(QString::number(double(first) / pcm.rate)));
+    QVERIFY2(std::abs(double(last) / pcm.rate - to) <= 0.011, qPrintable(QString::number(double(last) / pcm.rate)));
+    QCOMPARE(soundSpan(Pcm{}), (QPair<qsizetype, qsizetype>{0, 0}));
+}
+
+void TestPronunciation::pitchOfATone()
+{
+    const PitchTrack track = trackPitch(tone({{0.1, 0, murmur}, {0.3, 220, loud}, {0.1, 0, murmur}}));
+    for (double t : {0.15, 0.25, 0.35})
+        QVERIFY2(std::abs(track.hz[qsizetype(t / track.step)] - 220) < 2,
+                 qPrintable(QString::number(track.hz[qsizetype(t / track.step)])));
+    QCOMPARE(track.hz[qsizetype(0.03 / track.step)], 0.0);  // near-silence is unvoiced
+}
+
+void TestPronunciation::pitchPeakInTheSound_data()
+{
+    QTest::addColumn<Pieces>("sound");
+    QTest::addColumn<QString>("form");  // where the syllables lie in the sound
+    QTest::addColumn<double>("peakHz");
+    QTest::addColumn<bool>("inside");
+
+    // 190 Hz rising to 260 Hz from 0.30 to 0.40 s.
+    const Pieces rise = {{0.3, 190, loud}, {0.1, 260, loud}, {0.15, 190, loud}};
+    QTest::newRow("peak in the stressed syllable") << rise << "m@250 e1@150 l@50 a@100" << 260.0 << true;
+    QTest::newRow("peak after it") << rise << "m@50 e1@150 l@50 a@300" << 260.0 << false;
+    // Only the vowels' pitch counts: a consonant's few periodic frames make no accent.
+    QTest::newRow("peak in a consonant after it") << Pieces{{0.3, 210, loud}, {0.1, 260, loud}, {0.2, 190, loud}}
+                                                  << "m@50 e1@200 l@50 s@100 t@50 a@150" << 210.0 << true;
+}
+
+void TestPronunciation::pitchPeakInTheSound()
+{
+    QFETCH(Pieces, sound);
+    QFETCH(QString, form);
+    QFETCH(double, peakHz);
+    QFETCH(bool, inside);
+    const WaveAccent accent = measureWaveAccent(saidText(form, {}), trackPitch(tone(sound)));
+    QVERIFY2(std::abs(accent.peakHz - peakHz) < 3, qPrintable(QString::number(accent.peakHz)));
+    QCOMPARE(accent.peakInStressedSyllable, inside);
+}
+
 // The table's rows matched with the built-in words. A row without a spelling of its own is
 // the word with its stressed vowels in capitals, so it is matched without regard to case.
-void TestPronunciation::tableAndWordsAgree()
+QStringList TestPronunciation::loadTable()
 {
     QList<StressEntry> rows;
     QString error;
-    QVERIFY2(parseStressTable(QStringLiteral(RZ_STRESS_TABLE), readText(QStringLiteral(RZ_STRESS_TABLE)), rows, error),
-             qPrintable(error));
+    if (!parseStressTable(QStringLiteral(RZ_STRESS_TABLE), readText(QStringLiteral(RZ_STRESS_TABLE)), rows, error))
+        return {error};
     QList<TopicWords> topics;
-    QVERIFY2(readWordFile(QStringLiteral(RZ_WORD_FILE), topics, error), qPrintable(error));
+    if (!readWordFile(QStringLiteral(RZ_WORD_FILE), topics, error))
+        return {error};
     QHash<QString, QString> words;  // lower case -> as written
     for (const TopicWords& topic : topics)
         for (const QString& word : topic.words)
             words.insert(word.toLower(), word);
     QStringList problems;
     QSet<QString> seen;
+    m_checked.clear();
     for (const StressEntry& row : std::as_const(rows)) {
         const QString key = row.item.toLower();
         if (seen.contains(key))
@@ -139,28 +356,118 @@ void TestPronunciation::tableAndWordsAgree()
     for (auto it = words.cbegin(); it != words.cend(); ++it)
         if (!seen.contains(it.key()))
             problems << QStringLiteral("\"%1\" has no stress in the table").arg(it.value());
+    return problems;
+}
+
+void TestPronunciation::tableAndWordsAgree()
+{
+    const QStringList problems = loadTable();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+const QList<SpokenText>& TestPronunciation::spokenTable()
+{
+    if (m_checked.isEmpty())
+        loadTable();
+    if (m_spoken.isEmpty() && !m_checked.isEmpty()) {
+        Tools tools;
+        tools.festival = QStringLiteral(RZ_FESTIVAL);
+        tools.lexicon = QStringLiteral(RZ_LEXICON);
+        QStringList items;
+        for (const StressEntry& e : std::as_const(m_checked))
+            items << e.item;
+        QString error;
+        if (!listPhones(tools, items, m_spoken, error))
+            qWarning("%s", qPrintable(error));
+    }
+    return m_spoken;
 }
 
 void TestPronunciation::voiceStressesEveryWordAsTheTableSays()
 {
+    const QList<SpokenText>& spoken = spokenTable();
     QVERIFY(!m_checked.isEmpty());
-    Tools tools;
-    tools.festival = QStringLiteral(RZ_FESTIVAL);
-    tools.lexicon = QStringLiteral(RZ_LEXICON);
-    QStringList items;
-    for (const StressEntry& e : std::as_const(m_checked))
-        items << e.item;
-    QList<QList<SpokenWord>> spoken;
-    QString error;
-    QVERIFY2(listPhones(tools, items, spoken, error), qPrintable(error));
+    QCOMPARE(spoken.size(), m_checked.size());
     QStringList problems;
     for (qsizetype i = 0; i < m_checked.size(); ++i) {
-        const QString problem = stressMismatch(m_checked[i].spoken, spoken[i]);
+        const QString problem = stressMismatch(m_checked[i].spoken, spoken[i].words);
         if (!problem.isEmpty())
             problems << m_checked[i].item + QStringLiteral(": ") + problem;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// Every built-in word from festival's own segments: the stressed vowel the longest, the pitch
+// peak on it, function words unstressed.
+void TestPronunciation::everyWordHasAnAudibleAccent()
+{
+    const QList<SpokenText>& spoken = spokenTable();
+    QVERIFY(!m_checked.isEmpty());
+    QCOMPARE(spoken.size(), m_checked.size());
+    QStringList problems;
+    for (qsizetype i = 0; i < m_checked.size(); ++i) {
+        const QString problem = accentProblem(spoken[i]);
+        if (!problem.isEmpty())
+            problems << m_checked[i].item + QStringLiteral(": ") + problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// The spoken alphabet goes through the same voice: "di" and "i lunga" said alone or with
+// another word keep a stressed vowel.
+void TestPronunciation::everyLetterNameHasAnAudibleAccent()
+{
+    Tools tools;
+    tools.festival = QStringLiteral(RZ_FESTIVAL);
+    tools.lexicon = QStringLiteral(RZ_LEXICON);
+    QList<SpokenText> spoken;
+    QString error;
+    QVERIFY2(listPhones(tools, italianLetterNames(), spoken, error), qPrintable(error));
+    QStringList problems;
+    for (qsizetype i = 0; i < spoken.size(); ++i)
+        if (const QString problem = accentProblem(spoken[i]); !problem.isEmpty())
+            problems << italianLetterNames()[i] + QStringLiteral(": ") + problem;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestPronunciation::misreadWordsSaidRight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("phones");  // syllables apart by "|", as the voice says them
+
+    QTest::newRow("fishing, not the fruit") << "la pesca sportiva" << 1 << "p e1 | s k a";
+    QTest::newRow("the fruit") << "la pesca" << 1 << "p E1 | s k a";
+    QTest::newRow("voiced zz of mezza") << "le tre e mezza" << 3 << "m E1 dz | dz a";
+    QTest::newRow("sciare with its i") << "sciare" << 0 << "S i | a1 | r e";
+    QTest::newRow("water with a v") << "il water" << 1 << "v a1 | t e r";
+    QTest::newRow("au in one syllable: autobus") << "l'autobus" << 0 << "l a1 u | t o | b u s";
+    QTest::newRow("au in one syllable: flauto") << "il flauto" << 1 << "f l a1 u | t o";
+    QTest::newRow("au in one syllable: idraulico") << "l'idraulico" << 0 << "l i | d r a1 u | l i | k o";
+}
+
+void TestPronunciation::misreadWordsSaidRight()
+{
+    QFETCH(QString, text);
+    QFETCH(int, word);
+    QFETCH(QString, phones);
+    Tools tools;
+    tools.festival = QStringLiteral(RZ_FESTIVAL);
+    tools.lexicon = QStringLiteral(RZ_LEXICON);
+    QList<SpokenText> spoken;
+    QString error;
+    QVERIFY2(listPhones(tools, {text}, spoken, error), qPrintable(error));
+    QStringList syllables;
+    int syllable = -1;
+    for (const SpokenSegment& s : spoken[0].segments) {
+        if (s.word != word)
+            continue;
+        if (s.syllable != syllable)
+            syllables << QString();
+        syllable = s.syllable;
+        syllables.last() += (syllables.last().isEmpty() ? QString() : QStringLiteral(" ")) + s.phone;
+    }
+    QCOMPARE(syllables.join(QStringLiteral(" | ")), phones);
 }
 
 QTEST_GUILESS_MAIN(TestPronunciation)

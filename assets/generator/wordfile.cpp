@@ -20,20 +20,6 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
-QByteArray encodeLatin1Lossy(const QString& text)
-{
-    QByteArray out;
-    for (const QChar c : text) {
-        if (c == QChar(0x2019) || c == QChar(0x2018))
-            out.append('\'');
-        else if (c.unicode() < 0x100)
-            out.append(static_cast<char>(c.unicode()));
-        else
-            out.append('?');
-    }
-    return out;
-}
-
 QList<TopicWords> parseWordFile(const QByteArray& bytes, QString& error)
 {
     const QString text = decodeWindows1252(bytes);

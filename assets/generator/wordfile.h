@@ -16,7 +16,6 @@ struct TopicWords {
 };
 
 QString decodeWindows1252(const QByteArray& bytes);
-QByteArray encodeLatin1Lossy(const QString& text);
 
 // Returns false with an error message when the file cannot be read or a record is cut short.
 bool readWordFile(const QString& path, QList<TopicWords>& topics, QString& error);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio.h"
+#include "speech.h"
 
 #include <QString>
 #include <QStringList>

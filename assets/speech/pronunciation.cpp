@@ -1,7 +1,6 @@
 #include "pronunciation.h"
 
-#include "audio.h"
-#include "wordfile.h"
+#include "speech.h"
 
 #include <QFile>
 #include <QPair>

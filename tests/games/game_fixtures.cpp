@@ -2,9 +2,14 @@
 
 #include "games/games.h"
 #include "shell/menu_form.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
@@ -114,4 +119,31 @@ void openGameFromMenu(TestApp& t, int game)
 void typeKey(QWidget* w, char c)
 {
     QTest::keyClick(w, c);
+}
+
+std::shared_ptr<PopupSeen> closeNextPopup(TestApp& t, std::function<void()> whileOpen, std::int64_t afterMs)
+{
+    auto seen = std::make_shared<PopupSeen>();
+    t.modal.then(
+        [seen, whileOpen = std::move(whileOpen)] {
+            Popup* popup = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<Popup*>(w); p && p->isVisible())
+                    popup = p;
+            QVERIFY2(popup, "no result pop-up is up");
+            seen->shown = true;
+            seen->headline = popup->Label1->text();
+            seen->headlineTip = popup->Label1->toolTip();
+            seen->detail = popup->Label2->text();
+            seen->detailTip = popup->Label2->toolTip();
+            seen->headlineColour = textColour(popup->Label1);
+            seen->detailColour = textColour(popup->Label2);
+            seen->detailPoints = popup->Label2->font().pointSize();
+            seen->place = twips::rect(popup).topLeft();
+            if (whileOpen)
+                whileOpen();
+            popup->Command1->click();
+        },
+        afterMs);
+    return seen;
 }

@@ -2,9 +2,16 @@
 
 #include "test_platform.h"
 
+#include "dialogs/popups.h"
+#include "shell/app.h"
 #include "shell/game_catalogue.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QSize>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -45,3 +52,44 @@ void openGameFromMenu(TestApp& t, int game);
 
 // Types one character on the window that has `w`, as a user at the keyboard.
 void typeKey(QWidget* w, char c);
+
+// What a result pop-up showed, read while it was up.
+struct PopupSeen {
+    bool shown = false;
+    QString headline;  // Label1
+    QString headlineTip;
+    QString detail;  // Label2
+    QString detailTip;
+    QColor headlineColour;
+    QColor detailColour;
+    int detailPoints = 0;
+    QPoint place;  // its top left corner, in twips
+};
+
+// The user's answer to the next modal window, whichever result pop-up it is: its lines are
+// read into the value returned (filled once it has been up), `whileOpen` runs, and its button
+// closes it, `afterMs` after it opened.
+std::shared_ptr<PopupSeen> closeNextPopup(TestApp& t, std::function<void()> whileOpen = {}, std::int64_t afterMs = 100);
+
+// A game opened from the menu, as its tests drive it: `setUp` starts the program and lays
+// out what the game needs (topics, players, options) before the menu opens the game.
+template <class Screen>
+class GameDriver {
+public:
+    GameTestApp t;
+    Screen* screen = nullptr;
+    WinGame* end = nullptr;
+
+    GameDriver(int game, const std::function<void(GameTestApp&)>& setUp)
+    {
+        setUp(t);
+        openGameFromMenu(t, game);
+        screen = &static_cast<Screen&>(t.app.gameScreen(game)->form());
+        end = &t.app.form<WinGame>();
+    }
+    AppState& state() { return t.state(); }
+    std::shared_ptr<PopupSeen> closeNextPopup(std::function<void()> whileOpen = {}, std::int64_t afterMs = 100)
+    {
+        return ::closeNextPopup(t, std::move(whileOpen), afterMs);
+    }
+};

@@ -30,8 +30,9 @@
 namespace {
 
 // The keys a user presses, besides the letters and digits.
-const int otherKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
-                         Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete};
+const int otherKeys[] = {Qt::Key_Return,  Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Tab,
+                         Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Left,      Qt::Key_Right,
+                         Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Backspace, Qt::Key_Delete};
 
 bool isWindowOfTheProgram(const QWidget* w)
 {
@@ -341,12 +342,12 @@ void RandomUser::pressSomeKey(QWidget& window)
         send(Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
     } else if (kind < 9 || !dynamic_cast<EditBox*>(target)) {
         const int key = otherKeys[chance(std::size(otherKeys))];
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+        const QString text = key == Qt::Key_Space                            ? QStringLiteral(" ")
                              : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
-                             : key == Qt::Key_Escape ? QString(QChar(27))
-                             : key == Qt::Key_Tab ? QStringLiteral("\t")
-                             : key == Qt::Key_Backspace ? QString(QChar(8))
-                                                        : QString();
+                             : key == Qt::Key_Escape                         ? QString(QChar(27))
+                             : key == Qt::Key_Tab                            ? QStringLiteral("\t")
+                             : key == Qt::Key_Backspace                      ? QString(QChar(8))
+                                                                             : QString();
         send(key, text);
     } else {
         // Text dragged in from elsewhere, accented letters and all.
@@ -454,68 +455,76 @@ void RandomUser::checkGame(int game)
             fail(what);
     };
     switch (game) {
-    case 1: {
-        const int pot = s.pot;
-        if (inAGame(static_cast<Snap&>(*t_.app.builtScreen(game))))
-            require(s.scoreA + s.scoreB + pot == 50 && std::min({s.scoreA, s.scoreB, pot}) >= 0,
-                QStringLiteral("Fastfinger's points are %1 + %2 + %3, not 50").arg(s.scoreA).arg(s.scoreB).arg(pot));
-        break;
-    }
-    case 2: {
-        const auto& memory = static_cast<Memory&>(*t_.app.builtScreen(game));
-        const auto won = std::count(memory.boxState.begin(), memory.boxState.end(), int(matchmaker::Won));
-        if (inAGame(memory))
-            require(won == 2 * (s.scoreA + s.scoreB),
-                    QStringLiteral("Matchmaker shows %1 won boxes for %2 pairs").arg(won).arg(s.scoreA + s.scoreB));
-        break;
-    }
-    case 3: {
-        const auto& board = static_cast<Connections&>(*t_.app.builtScreen(game));
-        const auto claimed = 9 - std::count(board.cellOwner.begin(), board.cellOwner.end(), 0);
-        const auto first = std::count(board.cellOwner.begin(), board.cellOwner.end(), 1);
-        if (inAGame(board))
-            require(claimed == board.moveNumber - 1 && std::abs(2 * first - claimed) <= 1,
-                    QStringLiteral("Three in a Row has %1 squares claimed (%2 by the first player) at move %3")
-                        .arg(claimed)
-                        .arg(first)
-                        .arg(board.moveNumber));
-        break;
-    }
-    case 4: {
-        const auto& guessing = static_cast<Guessing&>(*t_.app.builtScreen(game));
-        const auto guessed = std::count(guessing.guessed.begin(), guessing.guessed.end(), true);
-        if (inAGame(guessing))
-            require(guessed == s.scoreA + s.scoreB && guessed <= 9,
-                    QStringLiteral("Guess What! has %1 pictures guessed for %2 points").arg(guessed).arg(s.scoreA + s.scoreB));
-        break;
-    }
-    case 5: {
-        const auto& quiz = static_cast<MillionaireScreen&>(*t_.app.builtScreen(game));
-        require(quiz.rightAnswers >= 0 && quiz.rightAnswers <= quiz.Money.size(),
-                QStringLiteral("Millionaire's ladder is at %1").arg(quiz.rightAnswers));
-        break;
-    }
-    case 6: {
-        const auto& hangman = static_cast<HangmanScreen&>(*t_.app.builtScreen(game));
-        require(hangman.misses >= 0 && hangman.misses <= 8, QStringLiteral("Hangman counts %1 misses").arg(hangman.misses));
-        require(hangman.shownWord.size() == hangman.hangWord.size(),
-                QStringLiteral("Hangman shows '%1' for '%2'").arg(hangman.shownWord, hangman.hangWord));
-        break;
-    }
-    case 7: {
-        const auto& jigsaw = static_cast<JigsawScreen&>(*t_.app.builtScreen(game));
-        int open = 0;
-        for (const auto& [piece, cover] : jigsaw.Cover)
-            open += cover->isHidden() ? 1 : 0;
-        require(jigsaw.totalPoints >= 0 && jigsaw.totalPoints <= 100 && jigsaw.pictureCount <= 10,
-                QStringLiteral("Jigsaw has %1 points after %2 pictures").arg(jigsaw.totalPoints).arg(jigsaw.pictureCount));
-        if (!jigsaw.solved && jigsaw.Command1->isHidden())
-            // two pieces open with the picture, one more after each wrong answer
-            require(open <= jigsaw.attempt + 1,
-                    QStringLiteral("Jigsaw shows %1 pieces at attempt %2").arg(open).arg(jigsaw.attempt));
-        break;
-    }
-    default:
-        break;
+        case 1: {
+            const int pot = s.pot;
+            if (inAGame(static_cast<Snap&>(*t_.app.builtScreen(game))))
+                require(s.scoreA + s.scoreB + pot == 50 && std::min({s.scoreA, s.scoreB, pot}) >= 0,
+                        QStringLiteral("Fastfinger's points are %1 + %2 + %3, not 50")
+                            .arg(s.scoreA)
+                            .arg(s.scoreB)
+                            .arg(pot));
+            break;
+        }
+        case 2: {
+            const auto& memory = static_cast<Memory&>(*t_.app.builtScreen(game));
+            const auto won = std::count(memory.boxState.begin(), memory.boxState.end(), int(matchmaker::Won));
+            if (inAGame(memory))
+                require(won == 2 * (s.scoreA + s.scoreB),
+                        QStringLiteral("Matchmaker shows %1 won boxes for %2 pairs").arg(won).arg(s.scoreA + s.scoreB));
+            break;
+        }
+        case 3: {
+            const auto& board = static_cast<Connections&>(*t_.app.builtScreen(game));
+            const auto claimed = 9 - std::count(board.cellOwner.begin(), board.cellOwner.end(), 0);
+            const auto first = std::count(board.cellOwner.begin(), board.cellOwner.end(), 1);
+            if (inAGame(board))
+                require(claimed == board.moveNumber - 1 && std::abs(2 * first - claimed) <= 1,
+                        QStringLiteral("Three in a Row has %1 squares claimed (%2 by the first player) at move %3")
+                            .arg(claimed)
+                            .arg(first)
+                            .arg(board.moveNumber));
+            break;
+        }
+        case 4: {
+            const auto& guessing = static_cast<Guessing&>(*t_.app.builtScreen(game));
+            const auto guessed = std::count(guessing.guessed.begin(), guessing.guessed.end(), true);
+            if (inAGame(guessing))
+                require(guessed == s.scoreA + s.scoreB && guessed <= 9,
+                        QStringLiteral("Guess What! has %1 pictures guessed for %2 points")
+                            .arg(guessed)
+                            .arg(s.scoreA + s.scoreB));
+            break;
+        }
+        case 5: {
+            const auto& quiz = static_cast<MillionaireScreen&>(*t_.app.builtScreen(game));
+            require(quiz.rightAnswers >= 0 && quiz.rightAnswers <= quiz.Money.size(),
+                    QStringLiteral("Millionaire's ladder is at %1").arg(quiz.rightAnswers));
+            break;
+        }
+        case 6: {
+            const auto& hangman = static_cast<HangmanScreen&>(*t_.app.builtScreen(game));
+            require(hangman.misses >= 0 && hangman.misses <= 8,
+                    QStringLiteral("Hangman counts %1 misses").arg(hangman.misses));
+            require(hangman.shownWord.size() == hangman.hangWord.size(),
+                    QStringLiteral("Hangman shows '%1' for '%2'").arg(hangman.shownWord, hangman.hangWord));
+            break;
+        }
+        case 7: {
+            const auto& jigsaw = static_cast<JigsawScreen&>(*t_.app.builtScreen(game));
+            int open = 0;
+            for (const auto& [piece, cover] : jigsaw.Cover)
+                open += cover->isHidden() ? 1 : 0;
+            require(jigsaw.totalPoints >= 0 && jigsaw.totalPoints <= 100 && jigsaw.pictureCount <= 10,
+                    QStringLiteral("Jigsaw has %1 points after %2 pictures")
+                        .arg(jigsaw.totalPoints)
+                        .arg(jigsaw.pictureCount));
+            if (!jigsaw.solved && jigsaw.Command1->isHidden())
+                // two pieces open with the picture, one more after each wrong answer
+                require(open <= jigsaw.attempt + 1,
+                        QStringLiteral("Jigsaw shows %1 pieces at attempt %2").arg(open).arg(jigsaw.attempt));
+            break;
+        }
+        default:
+            break;
     }
 }

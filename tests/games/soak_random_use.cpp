@@ -48,7 +48,7 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-const char* const gameNames[] = {"Fastfinger", "Matchmaker", "Three in a Row", "Guess What!",
+const char* const gameNames[] = {"Fastfinger",  "Matchmaker", "Three in a Row", "Guess What!",
                                  "Millionaire", "Hangman",    "Jigsaw"};
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/get_names.h"
 #include "dialogs/options.h"
@@ -22,21 +22,15 @@ double drawWord(int n)
     return (n + 0.5) / 9;
 }
 
-struct FastfingerGame {
-    GameTestApp t;
-    Snap* s = nullptr;
+struct FastfingerGame : GameDriver<Snap> {
+    Snap* const& s = screen;
     WinPoints* points = nullptr;
-    WinGame* end = nullptr;
 
     explicit FastfingerGame(bool twoPlayers = true)
+        : GameDriver(Game::Fastfinger, [twoPlayers](GameTestApp& t) { startReadyToPlay(t, twoPlayers); })
     {
-        startReadyToPlay(t, twoPlayers);
-        openGameFromMenu(t, Game::Fastfinger);
-        s = &static_cast<Snap&>(t.app.gameScreen(Game::Fastfinger)->form());
         points = &t.app.form<WinPoints>();
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // "Incomincia", with the left picture drawn as word `left`.
     void start(int left)
     {
@@ -50,29 +44,6 @@ struct FastfingerGame {
         t.clock.advance(state().speedInterval);
     }
     void press(char c) { typeKey(s, c); }
-    // What the user does when the points pop-up shows: reads it, then "Continua".
-    void continueAfterPoints(QString* headline = nullptr, QString* detail = nullptr)
-    {
-        t.modal.then([=, this] {
-            if (headline)
-                *headline = points->Label1->text();
-            if (detail)
-                *detail = points->Label2->text();
-            points->Command1->click();
-        });
-    }
-    void okAfterGame(QString* headline = nullptr, QString* detail = nullptr, QColor* colour = nullptr)
-    {
-        t.modal.then([=, this] {
-            if (headline)
-                *headline = end->Label1->text();
-            if (detail)
-                *detail = end->Label2->text();
-            if (colour)
-                *colour = end->Label2->palette().color(QPalette::WindowText);
-            end->Command1->click();
-        });
-    }
     bool invariantHolds() { return state().scoreA + state().scoreB + state().pot == 50; }
 };
 
@@ -143,11 +114,10 @@ private slots:
     {
         FastfingerGame g;
         g.start(4);
-        QString headline, detail;
-        g.continueAfterPoints(&headline, &detail);
+        const auto popup = g.closeNextPopup();
         g.press('a');  // a small letter counts as the first player's "A"
-        QCOMPARE(headline, QStringLiteral("Sbagliato!"));
-        QCOMPARE(detail, QStringLiteral("Bruno ha vinto!"));
+        QCOMPARE(popup->headline, QStringLiteral("Sbagliato!"));
+        QCOMPARE(popup->detail, QStringLiteral("Bruno ha vinto!"));
         QCOMPARE(g.state().scoreA, 24);
         QCOMPARE(g.state().scoreB, 26);
         QCOMPARE(g.state().pot, 0);
@@ -183,7 +153,7 @@ private slots:
     {
         FastfingerGame g;
         g.start(4);
-        g.continueAfterPoints();
+        g.closeNextPopup();
         g.press('A');
         QVERIFY(g.s->WordBox[0]->text().isEmpty());
         QVERIFY(g.s->isEnabled());
@@ -201,11 +171,10 @@ private slots:
         FastfingerGame g;
         g.start(3);
         g.nextPicture(3);  // a match
-        QString headline, detail;
-        g.continueAfterPoints(&headline, &detail);
+        const auto popup = g.closeNextPopup();
         g.press('L');
-        QCOMPARE(headline, QStringLiteral("Esatto!"));
-        QCOMPARE(detail, QStringLiteral("Bruno ha vinto!"));
+        QCOMPARE(popup->headline, QStringLiteral("Esatto!"));
+        QCOMPARE(popup->detail, QStringLiteral("Bruno ha vinto!"));
         QCOMPARE(g.points->Label2->toolTip(), QStringLiteral(" Bruno wins! "));
         QCOMPARE(g.state().scoreB, 26);
         QCOMPARE(g.state().scoreA, 24);
@@ -246,17 +215,15 @@ private slots:
         g.state().pot = 2;
         g.t.random.script.push_back(drawWord(match ? 3 : 7));
         g.t.clock.advance(1500);  // the right side takes a point: pot 3
-        QString seenHeadline, seenDetail;
-        QColor seenColour;
-        g.okAfterGame(&seenHeadline, &seenDetail, &seenColour);
+        const auto popup = g.closeNextPopup();
         g.t.sound.played.clear();
         if (key)
             g.press(key);
         else
             g.t.clock.advance(g.s->computerReaction);
-        QCOMPARE(seenHeadline, headline);
-        QCOMPARE(seenDetail, detail);
-        QCOMPARE(seenColour, colour);
+        QCOMPARE(popup->headline, headline);
+        QCOMPARE(popup->detail, detail);
+        QCOMPARE(popup->detailColour, colour);
         QVERIFY(g.t.soundsPlayed().contains(sound));
         QVERIFY(!g.t.soundsPlayed().contains(QStringLiteral("dingdong.wav")));
         QVERIFY(!g.t.soundsPlayed().contains(QStringLiteral("error.wav")));
@@ -275,12 +242,11 @@ private slots:
         g.state().scoreA = 0;
         g.state().scoreB = 0;
         g.state().pot = 50;
-        QString headline, detail;
-        g.okAfterGame(&headline, &detail);
+        const auto popup = g.closeNextPopup();
         g.t.sound.played.clear();
         g.t.clock.advance(1500);
-        QCOMPARE(headline, QStringLiteral("Nessuno ha vinto !"));
-        QVERIFY(detail.isEmpty());
+        QCOMPARE(popup->headline, QStringLiteral("Nessuno ha vinto !"));
+        QVERIFY(popup->detail.isEmpty());
         QCOMPARE(g.end->Label1->toolTip(), QStringLiteral(" No-one wins ! "));
         // the last pronunciation, then the end of the game
         QCOMPARE(g.t.soundsPlayed(), (QStringList{"frutta1/frutta15.wav", "complete.wav"}));
@@ -293,7 +259,7 @@ private slots:
         g.state().soundEffects = false;
         g.t.sound.played.clear();
         g.start(3);
-        g.continueAfterPoints();
+        g.closeNextPopup();
         g.t.clock.advance(20);
         g.press('A');
         QCOMPARE(g.t.soundsPlayed(), QStringList{"frutta1/frutta13.wav"});
@@ -396,10 +362,9 @@ private slots:
         g.t.clock.advance(49 * 1500);
         QCOMPARE(g.state().pot, 50);
         g.s->Command10->click();  // "Ferma"
-        QString headline;
-        g.okAfterGame(&headline);
+        const auto popup = g.closeNextPopup();
         g.s->Command10->click();  // "Continua": its picture change finds the pot full
-        QCOMPARE(headline, QStringLiteral("Nessuno ha vinto !"));
+        QCOMPARE(popup->headline, QStringLiteral("Nessuno ha vinto !"));
 
         // the game stays over: idle, still, silent and deaf to the keys
         g.t.sound.played.clear();
@@ -449,17 +414,16 @@ private slots:
         FastfingerGame g;
         g.start(2);
         g.nextPicture(5);
-        g.continueAfterPoints();
+        g.closeNextPopup();
         g.press('A');  // no match: Bruno takes the pot of 2
         // the new round starts on empty sides; the left one now shows what the right one showed
         g.t.random.script.push_back(drawWord(5));
         g.t.clock.advance(100);
         QCOMPARE(g.s->WordBox[0]->text(), fruitWords[5]);
         QVERIFY(g.s->WordBox[1]->text().isEmpty());
-        QString headline;
-        g.continueAfterPoints(&headline);
+        const auto popup = g.closeNextPopup();
         g.press('A');
-        QCOMPARE(headline, QStringLiteral("Sbagliato!"));
+        QCOMPARE(popup->headline, QStringLiteral("Sbagliato!"));
         QCOMPARE(g.state().scoreA, 23);
         QCOMPARE(g.state().scoreB, 27);
     }

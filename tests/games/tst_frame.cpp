@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/get_names.h"
 #include "dialogs/options.h"
@@ -148,7 +148,7 @@ private slots:
         openGameFromMenu(t, game);
         TopicGameFrame& f = frame(t, game);
         f.Command8->click();
-        t.state().words[0].clear();  // as a one-player game leaves it: the next visit asks for a topic
+        t.state().words[0].clear();               // as a one-player game leaves it: the next visit asks for a topic
         t.state().scoreA = t.state().scoreB = 0;  // and as the last game left the scores
 
         // Back at once: the idle buttons of the last visit show during the half second before

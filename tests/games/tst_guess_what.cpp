@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
@@ -22,21 +22,17 @@ double draw9(int n)
     return (n + 0.5) / 9;
 }
 
-struct GuessGame {
-    GameTestApp t;
-    Guessing* g = nullptr;
-    WinGame* end = nullptr;
+struct GuessGame : GameDriver<Guessing> {
+    Guessing* const& g = screen;
 
     explicit GuessGame(bool twoPlayers = true, int level = 2)
+        : GameDriver(Game::GuessWhat, [=](GameTestApp& t) {
+              startReadyToPlay(t, twoPlayers);
+              t.state().difficulty = level;
+              writeJpeg(t.path("Pictures/question_mark.jpg"), questionMarkSize.width(), questionMarkSize.height());
+          })
     {
-        startReadyToPlay(t, twoPlayers);
-        t.state().difficulty = level;
-        writeJpeg(t.path("Pictures/question_mark.jpg"), questionMarkSize.width(), questionMarkSize.height());
-        openGameFromMenu(t, Game::GuessWhat);
-        g = &static_cast<Guessing&>(t.app.gameScreen(Game::GuessWhat)->form());
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // "Incomincia" with the pictures hidden in the order given.
     void start(std::initializer_list<int> order = {0, 1, 2, 3, 4, 5, 6, 7, 8})
     {
@@ -241,24 +237,16 @@ private slots:
             gg.answer(rest);
             g.Command10->click();
         }
-        QString detail;
-        QColor colour;
-        QPoint place;
-        gg.t.modal.then([&] {
-            detail = gg.end->Label2->text();
-            colour = textColour(gg.end->Label2);
-            place = twips::rect(gg.end).topLeft();
-            gg.end->Command1->click();
-        });
+        const auto popup = gg.closeNextPopup();
         gg.answer(QStringLiteral("pesca"));  // the ninth, by Anna
         QVERIFY(!g.Command10->isVisible());
         gg.t.clock.advance(1199);
         QVERIFY(gg.t.modal.opened.isEmpty());
         gg.t.clock.advance(1);
-        QCOMPARE(detail, QStringLiteral("Anna ha vinto!"));
-        QCOMPARE(colour, QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(popup->detail, QStringLiteral("Anna ha vinto!"));
+        QCOMPARE(popup->detailColour, QColor(0x00, 0x00, 0xFF));
         const int backgroundTop = g.Background->mapToGlobal(QPoint(0, 0)).y() * twips::perPixel;
-        QCOMPARE(place.y(), backgroundTop + 4900);
+        QCOMPARE(popup->place.y(), backgroundTop + 4900);
         QCOMPARE(gg.state().scoreA, 5);
         QCOMPARE(g.ScoreA->text(), QStringLiteral("5"));  // the scores stay in view
         QVERIFY(g.Command1->isVisible());

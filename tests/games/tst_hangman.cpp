@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
@@ -15,9 +15,9 @@ namespace {
 
 // Topic 1 of the chooser ("La frutta (1)", shown as "La frutta") with words that try the rules,
 // and the fruit topic's pictures and pronunciations.
-const QStringList hangWords = {"l'amico",  QString::fromUtf8("il caffè"), "la mamma",
-                               "il bebè",  "la zia",                      "l'elettrocardiogramma",
-                               "il mare",  "la neve",                     "il sole"};
+const QStringList hangWords = {"l'amico", QString::fromUtf8("il caffè"), "la mamma", "il bebè",
+                               "la zia",  "l'elettrocardiogramma",       "il mare",  "la neve",
+                               "il sole"};
 
 void writeHangTopic(TestApp& t)
 {
@@ -30,21 +30,17 @@ void writeHangTopic(TestApp& t)
         writeWav(t.path(QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(code)));
 }
 
-struct HangmanGame {
-    GameTestApp t;
-    HangmanScreen* h = nullptr;
-    WinGame* end = nullptr;
+struct HangmanGame : GameDriver<HangmanScreen> {
+    HangmanScreen* const& h = screen;
 
     HangmanGame()
+        : GameDriver(Game::Hangman, [](GameTestApp& t) {
+              t.start();
+              writeHangTopic(t);
+              t.state().soundEffects = true;
+          })
     {
-        t.start();
-        writeHangTopic(t);
-        t.state().soundEffects = true;
-        openGameFromMenu(t, Game::Hangman);
-        h = &static_cast<HangmanScreen&>(t.app.gameScreen(Game::Hangman)->form());
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // "Incomincia" on word w of topic 1.
     void startWord(int w)
     {
@@ -237,7 +233,8 @@ private slots:
         QVERIFY(!g.h->Letter['A']->isEnabled());
         QVERIFY(g.h->Letter['B']->isEnabled());
         QCOMPARE(g.partsDrawn(), 0);
-        QCOMPARE(g.t.soundsPlayed(), (QStringList{"Alphabet/Alphabet66.wav", "Alphabet/Alphabet65.wav", "dingdong.wav"}));
+        QCOMPARE(g.t.soundsPlayed(),
+                 (QStringList{"Alphabet/Alphabet66.wav", "Alphabet/Alphabet65.wav", "dingdong.wav"}));
     }
 
     void lettersInIdleAreOnlySpoken()
@@ -288,29 +285,18 @@ private slots:
         QVERIFY(!g.h->Label3->isVisible());
         QVERIFY(!g.state().inputAllowed);
 
-        QString result, resultTip, headline;
-        QPoint place;
         QList<int> framesDuringThePopup;
-        g.t.modal.then([&] {
-            result = g.end->Label2->text();
-            resultTip = g.end->Label2->toolTip();
-            headline = g.end->Label1->text();
-            place = twips::rect(g.end).topLeft();
-            framesDuringThePopup << g.visibleFrames();
-        });
-        g.t.modal.then([&] {
-            framesDuringThePopup << g.visibleFrames();
-            g.end->Command1->click();
-        }, 200);
+        g.t.modal.then([&] { framesDuringThePopup << g.visibleFrames(); });
+        const auto seen = g.closeNextPopup([&] { framesDuringThePopup << g.visibleFrames(); }, 200);
         g.t.sound.played.clear();
         g.t.clock.advance(1800 - 400);  // 1.8 s after the word was written out
         QCOMPARE(g.t.soundsPlayed(), QStringList{"laugh.wav"});
-        QCOMPARE(result, QStringLiteral("Hai perso !"));
-        QCOMPARE(resultTip, QStringLiteral(" You lose ! "));
-        QCOMPARE(headline, QString());
-        QCOMPARE(textColour(g.end->Label2), QColor(Qt::black));
+        QCOMPARE(seen->detail, QStringLiteral("Hai perso !"));
+        QCOMPARE(seen->detailTip, QStringLiteral(" You lose ! "));
+        QCOMPARE(seen->headline, QString());
+        QCOMPARE(seen->detailColour, QColor(Qt::black));
         const QPoint origin = g.h->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
-        QCOMPARE(place, origin + QPoint(6960 - twips::width(g.end) / 2, 5640));
+        QCOMPARE(seen->place, origin + QPoint(6960 - twips::width(g.end) / 2, 5640));
         QCOMPARE(framesDuringThePopup.size(), 2);
         QVERIFY(framesDuringThePopup[0] != framesDuringThePopup[1]);  // he swings on
         // Closed: an empty gallows, and the screen idle.
@@ -334,14 +320,8 @@ private slots:
         g.choose("I");
         QCOMPARE(g.partsDrawn(), 7);
         QVERIFY(!g.state().inputAllowed);
-        QString result, resultTip;
         QList<int> frames;
-        g.t.modal.then([&] {
-            result = g.end->Label2->text();
-            resultTip = g.end->Label2->toolTip();
-            frames = g.visibleFrames();
-            g.end->Command1->click();
-        });
+        const auto seen = g.closeNextPopup([&] { frames = g.visibleFrames(); });
         g.t.sound.played.clear();
         g.t.clock.advance(1199);
         QVERIFY(g.h->PictureBox->pixmap().isNull());
@@ -349,8 +329,8 @@ private slots:
         QVERIFY(!g.h->PictureBox->pixmap().isNull());
         QCOMPARE(g.t.soundsPlayed().last(), QStringLiteral("frutta1/frutta14.wav"));
         g.t.clock.advance(1800);
-        QCOMPARE(result, QStringLiteral("Hai vinto !"));
-        QCOMPARE(resultTip, QStringLiteral(" You win ! "));
+        QCOMPARE(seen->detail, QStringLiteral("Hai vinto !"));
+        QCOMPARE(seen->detailTip, QStringLiteral(" You win ! "));
         QCOMPARE(g.t.soundsPlayed().last(), QStringLiteral("success.wav"));
         QCOMPARE(frames, QList<int>{0});  // drawn, but not swinging
         QVERIFY(g.h->Command1->isVisible());
@@ -434,7 +414,7 @@ private slots:
             g.t.clock.advance(900);
         }
         QCOMPARE(g.word(), QStringLiteral("i l   m a r e "));
-        g.t.modal.then([&] { g.end->Command1->click(); });
+        g.closeNextPopup();
         g.t.clock.advance(1200 + 1800);
         QCOMPARE(g.t.modal.opened.size(), qsizetype(1));
         g.h->Command8->click();

@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "games/hangman/hangman_rules.h"
+#include "test_case.h"
 
 #include "built_in_words.h"
 
@@ -48,12 +48,11 @@ private slots:
         QTest::addColumn<char>("letter");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("small e, not è") << QString::fromUtf8("il bebè") << 'E' << true
-                                        << QString::fromUtf8("-- -e-è");
-        QTest::newRow("capital E, not È") << QString::fromUtf8("IL BEBÈ") << 'E' << true
-                                          << QString::fromUtf8("-- -E-È");
-        QTest::newRow("only an accented form") << QString::fromUtf8("il caffè") << 'E' << false
-                                               << QString::fromUtf8("-- ----è");
+        QTest::newRow("small e, not è") << QString::fromUtf8("il bebè") << 'E' << true << QString::fromUtf8("-- -e-è");
+        QTest::newRow("capital E, not È")
+            << QString::fromUtf8("IL BEBÈ") << 'E' << true << QString::fromUtf8("-- -E-È");
+        QTest::newRow("only an accented form")
+            << QString::fromUtf8("il caffè") << 'E' << false << QString::fromUtf8("-- ----è");
         QTest::newRow("three times") << "la mamma" << 'M' << true << "-- m-mm-";
         QTest::newRow("capital and small in one word") << "Ada" << 'A' << true << "A-a";
         QTest::newRow("absent") << "l'uva" << 'Z' << false << "-'---";
@@ -79,9 +78,9 @@ private slots:
     {
         QTest::addColumn<int>("twipsPerPoint");
         QTest::addColumn<int>("points");
-        QTest::newRow("fits at 20") << 420 << 20;             // 8400 wide
-        QTest::newRow("too wide at every size") << 9000 << 1;  // stops at 1 point all the same
-        QTest::newRow("one twip too wide") << 421 << 19;      // 8420 at 20, 7999 at 19
+        QTest::newRow("fits at 20") << 420 << 20;               // 8400 wide
+        QTest::newRow("too wide at every size") << 9000 << 1;   // stops at 1 point all the same
+        QTest::newRow("one twip too wide") << 421 << 19;        // 8420 at 20, 7999 at 19
         QTest::newRow("exactly the width at 17") << 495 << 16;  // 8415 at 17 is not narrower
     }
     void theLargestSizeUnderTheLabelWidthIsTaken()

@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
@@ -16,32 +16,28 @@ namespace {
 
 // Topics 1 and 2 of the chooser ("La frutta (1)" and "La frutta (2)", both shown as
 // "Tema: La frutta"), with these words and the fruit topic's pictures and pronunciations.
-const QStringList jigsawWords = {"il gatto", "l'acqua", "i cani",  QString::fromUtf8("il caffè"), "la mela",
-                                 "lo zio",   "la pera", "il sole", "la neve"};
+const QStringList jigsawWords = {"il gatto", "l'acqua", "i cani", QString::fromUtf8("il caffè"), "la mela", "lo zio",
+                                 "la pera",  "il sole", "la neve"};
 
 void writeJigsawTopics(TestApp& t)
 {
     writeTwoFruitTopics(t, jigsawWords);
 }
 
-struct JigsawGame {
-    GameTestApp t;
-    JigsawScreen* j = nullptr;
-    WinGame* end = nullptr;
+struct JigsawGame : GameDriver<JigsawScreen> {
+    JigsawScreen* const& j = screen;
     int nextTopic = 1;
 
     JigsawGame()
+        : GameDriver(Game::Jigsaw, [](GameTestApp& t) {
+              t.start();
+              writeJigsawTopics(t);
+              t.state().soundEffects = true;
+          })
     {
-        t.start();
-        writeJigsawTopics(t);
-        t.state().soundEffects = true;
-        openGameFromMenu(t, Game::Jigsaw);
-        j = &static_cast<JigsawScreen&>(t.app.gameScreen(Game::Jigsaw)->form());
-        end = &t.app.form<WinGame>();
         // Keys go to the focused control of the active window, as on a desktop.
         QApplication::setActiveWindow(j);
     }
-    AppState& state() { return t.state(); }
     // The draws of one picture: its topic (1 and 2 in turn), word w, and pieces 0 and 3 open.
     void scriptPicture(int w = 0)
     {
@@ -98,28 +94,6 @@ struct JigsawGame {
     }
 };
 
-struct Result {
-    QString headline, headlineTip, detail, detailTip;
-    int detailPoints = 0;
-    QPoint place;
-    bool stopShown = true;
-};
-
-// What the pop-up shows when it opens; it is then closed.
-void recordResult(JigsawGame& g, Result& r)
-{
-    g.t.modal.then([&g, &r] {
-        r.headline = g.end->Label1->text();
-        r.headlineTip = g.end->Label1->toolTip();
-        r.detail = g.end->Label2->text();
-        r.detailTip = g.end->Label2->toolTip();
-        r.detailPoints = g.end->Label2->font().pointSize();
-        r.place = twips::rect(g.end).topLeft();
-        r.stopShown = g.j->Command2->isVisible();
-        g.end->Command1->click();
-    });
-}
-
 }  // namespace
 
 class JigsawTest : public TestCase {
@@ -159,7 +133,7 @@ private slots:
         g.state().showKeyboard = keyboard;
         // The first draw may not be topic 0 (the screen's last topic to begin with); the two
         // opening pieces are never 5 or 6.
-        g.t.random.script = {drawing(0, 78), drawing(1, 78), drawing(0, 9), drawing(5, 12),  drawing(6, 12),
+        g.t.random.script = {drawing(0, 78), drawing(1, 78), drawing(0, 9),  drawing(5, 12), drawing(6, 12),
                              drawing(2, 12), drawing(6, 12), drawing(2, 12), drawing(11, 12)};
         g.j->Command1->click();
         QVERIFY(g.t.random.script.empty());
@@ -287,8 +261,8 @@ private slots:
         QCOMPARE(g.covered(), 0);
         QCOMPARE(g.j->PictureBox->accessibleName(), QStringLiteral("il gatto"));  // no longer a secret
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("frutta1/frutta10.wav")));
-        Result r;
-        recordResult(g, r);
+        bool stopShown = true;
+        const auto r = g.closeNextPopup([&] { stopShown = g.j->Command2->isVisible(); });
         if (picture < 10)
             g.scriptPicture(1);
         g.t.sound.played.clear();
@@ -297,16 +271,16 @@ private slots:
         g.t.clock.advance(1);
         QCOMPARE(g.t.modal.opened.size(), qsizetype(1));
         QCOMPARE(g.t.soundsPlayed().value(0), effect);
-        QCOMPARE(r.headline, headline);
-        QCOMPARE(r.headlineTip, headlineTip);
-        QCOMPARE(r.detail, detail);
-        QCOMPARE(r.detailTip, detailTip);
-        QCOMPARE(r.detailPoints, 12);
+        QCOMPARE(r->headline, headline);
+        QCOMPARE(r->headlineTip, headlineTip);
+        QCOMPARE(r->detail, detail);
+        QCOMPARE(r->detailTip, detailTip);
+        QCOMPARE(r->detailPoints, 12);
         QCOMPARE(g.end->Label2->font().pointSize(), 14);
-        QVERIFY(!r.stopShown);
+        QVERIFY(!stopShown);
         QCOMPARE(g.j->totalPoints, pointsAfter);
         const QPoint origin = g.j->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
-        QCOMPARE(r.place, origin + QPoint(7200 - twips::width(g.end) / 2, 6480));
+        QCOMPARE(r->place, origin + QPoint(7200 - twips::width(g.end) / 2, 6480));
         if (picture < 10) {
             // On to the next picture.
             if (!lost)  // a lost picture leaves the score as it stood
@@ -531,7 +505,7 @@ private slots:
         for (int picture = 1; picture <= 10; ++picture) {
             g.slide();
             g.answer(picture % 2 ? QStringLiteral("gatto") : QStringLiteral("acqua"));
-            g.t.modal.then([&] { g.end->Command1->click(); });
+            g.closeNextPopup();
             if (picture < 10)
                 g.scriptPicture(picture % 2);
             g.t.clock.advance(1700);

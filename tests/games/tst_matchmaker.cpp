@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/popups.h"
 #include "games/matchmaker/memory.h"
@@ -22,23 +22,19 @@ double draw18(int n)
     return (n + 0.5) / 18;
 }
 
-struct MatchmakerGame {
-    GameTestApp t;
-    Memory* m = nullptr;
+struct MatchmakerGame : GameDriver<Memory> {
+    Memory* const& m = screen;
     MemMatch* turnPopup = nullptr;
-    WinGame* end = nullptr;
 
     explicit MatchmakerGame(bool twoPlayers = true, int level = 2)
+        : GameDriver(Game::Matchmaker, [=](GameTestApp& t) {
+              startReadyToPlay(t, twoPlayers);
+              t.state().difficulty = level;
+              writeBoardPictures(t);
+          })
     {
-        startReadyToPlay(t, twoPlayers);
-        t.state().difficulty = level;
-        writeBoardPictures(t);
-        openGameFromMenu(t, Game::Matchmaker);
-        m = &static_cast<Memory&>(t.app.gameScreen(Game::Matchmaker)->form());
         turnPopup = &t.app.form<MemMatch>();
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // "Incomincia" with box b holding value b, so boxes b and b + 9 are word b's pair.
     void startInOrder()
     {
@@ -48,20 +44,6 @@ struct MatchmakerGame {
     }
     void click(int box) { QTest::mouseClick(m->PictureBox[box], Qt::LeftButton); }
     QSize shown(int box) const { return m->PictureBox[box]->pixmap().size(); }
-    // The user reads the next pop-up, then closes it.
-    void answerPopup(QString* headline = nullptr, QString* detail = nullptr, std::function<void()> whileOpen = {})
-    {
-        t.modal.then([=, this] {
-            Popup* p = turnPopup->isVisible() ? static_cast<Popup*>(turnPopup) : static_cast<Popup*>(end);
-            if (headline)
-                *headline = p->Label1->text();
-            if (detail)
-                *detail = p->Label2->text();
-            if (whileOpen)
-                whileOpen();
-            p->Command1->click();
-        });
-    }
     // Opens two boxes as the human and lets the pair be judged (and awarded).
     void playPair(int a, int b)
     {
@@ -109,17 +91,16 @@ private slots:
     {
         MatchmakerGame g;
         g.startInOrder();
-        QString headline, detail;
         QColor colour;
-        g.answerPopup(&headline, &detail, [&] { colour = textColour(g.turnPopup->Label1); });
+        const auto popup = g.closeNextPopup([&] { colour = textColour(g.turnPopup->Label1); });
         g.click(3);
         g.click(12);
         g.t.clock.advance(1700);
         QVERIFY(g.t.modal.opened.isEmpty());  // awarded 20 ms after judging
         g.t.clock.advance(20);
-        QCOMPARE(headline, QStringLiteral("Bravo, Anna!"));
+        QCOMPARE(popup->headline, QStringLiteral("Bravo, Anna!"));
         QCOMPARE(g.turnPopup->Label1->toolTip(), QStringLiteral(" Well done, Anna! "));
-        QCOMPARE(detail, QStringLiteral("Prova di nuovo!"));
+        QCOMPARE(popup->detail, QStringLiteral("Prova di nuovo!"));
         QCOMPARE(colour, QColor(0x00, 0x00, 0xFF));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("dingdong.wav")));
         QCOMPARE(g.shown(3), blueSize);
@@ -133,16 +114,15 @@ private slots:
     {
         MatchmakerGame g;
         g.startInOrder();
-        QString headline, detail;
         QSize shownWhileOpen;
-        g.answerPopup(&headline, &detail, [&] { shownWhileOpen = g.shown(1); });
+        const auto popup = g.closeNextPopup([&] { shownWhileOpen = g.shown(1); });
         g.click(0);
         g.click(1);
         g.t.clock.advance(1699);
         QCOMPARE(g.t.modal.opened.size(), 0);
         g.t.clock.advance(1);
-        QCOMPARE(headline, QStringLiteral("Che peccato!"));
-        QCOMPARE(detail, QStringLiteral("Bruno gioca!"));
+        QCOMPARE(popup->headline, QStringLiteral("Che peccato!"));
+        QCOMPARE(popup->detail, QStringLiteral("Bruno gioca!"));
         QCOMPARE(g.turnPopup->Label2->toolTip(), QStringLiteral(" Bruno's turn. "));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("error.wav")));
         QCOMPARE(shownWhileOpen, QSize(110, 90));
@@ -176,10 +156,10 @@ private slots:
             g.click(4);
             g.click(6);
         } else if (when == "won") {
-            g.answerPopup();
+            g.closeNextPopup();
             g.playPair(5, 14);
         } else if (when == "computer") {
-            g.answerPopup();
+            g.closeNextPopup();
             g.playPair(0, 1);  // a miss: the computer's turn
             box = 7;
         }
@@ -199,29 +179,23 @@ private slots:
         MatchmakerGame g;
         g.startInOrder();
         for (int w = 0; w < 8; ++w) {
-            g.answerPopup();
+            g.closeNextPopup();
             g.playPair(w, w + 9);
         }
         QCOMPARE(g.t.modal.opened.size(), 8);
         g.t.sound.played.clear();
-        QString headline, detail;
-        QColor colour;
-        QPoint placedAt;
-        g.answerPopup(&headline, &detail, [&] {
-            colour = textColour(g.end->Label2);
-            placedAt = twips::rect(g.end).topLeft();
-        });
+        const auto popup = g.closeNextPopup();
         g.playPair(8, 17);
         QCOMPARE(g.t.modal.opened.last(), QStringLiteral("Rerozivevo"));
         QCOMPARE(g.t.modal.opened.size(), 9);
-        QVERIFY(headline.isEmpty());
-        QCOMPARE(detail, QStringLiteral("Anna ha vinto!"));
-        QCOMPARE(g.end->Label2->toolTip(), QStringLiteral(" Anna wins! "));
-        QCOMPARE(colour, QColor(0x00, 0x00, 0xFF));
+        QVERIFY(popup->headline.isEmpty());
+        QCOMPARE(popup->detail, QStringLiteral("Anna ha vinto!"));
+        QCOMPARE(popup->detailTip, QStringLiteral(" Anna wins! "));
+        QCOMPARE(popup->detailColour, QColor(0x00, 0x00, 0xFF));
         QVERIFY(!g.t.soundsPlayed().contains(QStringLiteral("dingdong.wav")));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("success.wav")));
         const int backgroundTop = g.m->Background->mapToGlobal(QPoint(0, 0)).y() * twips::perPixel;
-        QCOMPARE(placedAt.y(), backgroundTop + 4140);
+        QCOMPARE(popup->place.y(), backgroundTop + 4140);
         QCOMPARE(g.state().lastWinner, 1);
         // back to idle, all covered
         QVERIFY(g.m->Command1->isVisible());
@@ -239,7 +213,7 @@ private slots:
     {
         MatchmakerGame g(false, 3);  // Expert: a box once seen is known
         g.startInOrder();
-        g.answerPopup();
+        g.closeNextPopup();
         g.playPair(0, 1);  // Anna misses; the computer's turn begins after "Continua"
         QCOMPARE(g.m->PlayerName->text(), QStringLiteral("Giocatore: Il computer"));
         QVERIFY(!g.state().inputAllowed);
@@ -252,10 +226,9 @@ private slots:
         QCOMPARE(g.m->boxState[0], int(Covered));
         g.t.clock.advance(1);
         QCOMPARE(g.m->boxState[0], int(TurnedOver));
-        QString headline;
-        g.answerPopup(&headline);
+        const auto popup = g.closeNextPopup();
         g.t.clock.advance(1700 + 20);
-        QCOMPARE(headline, QStringLiteral("Bravo, Il computer!"));
+        QCOMPARE(popup->headline, QStringLiteral("Bravo, Il computer!"));
         QCOMPARE(g.turnPopup->Label1->toolTip(), QStringLiteral(" Well done, computer! "));
         QCOMPARE(g.shown(9), redSize);
         QCOMPARE(g.state().scoreB, 1);
@@ -274,9 +247,9 @@ private slots:
         QFETCH(int, afterMs);
         MatchmakerGame g(false, 3);
         g.startInOrder();
-        g.answerPopup();    // "Bravo"
-        g.answerPopup();    // "Che peccato!", where the miss is judged before "Stop"
-        g.playPair(2, 11);  // Anna wins word 2's pair and plays again
+        g.closeNextPopup();  // "Bravo"
+        g.closeNextPopup();  // "Che peccato!", where the miss is judged before "Stop"
+        g.playPair(2, 11);   // Anna wins word 2's pair and plays again
         g.click(0);
         g.click(1);
         g.t.clock.advance(afterMs);

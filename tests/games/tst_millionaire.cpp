@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/popups.h"
 #include "games/frame/random_topic.h"
@@ -14,21 +14,17 @@
 
 namespace {
 
-struct MillionaireGame {
-    GameTestApp t;
-    MillionaireScreen* m = nullptr;
-    WinGame* end = nullptr;
+struct MillionaireGame : GameDriver<MillionaireScreen> {
+    MillionaireScreen* const& m = screen;
     int nextTopic = 1;
 
     MillionaireGame()
+        : GameDriver(Game::Millionaire, [](GameTestApp& t) {
+              t.start();
+              writeTwoFruitTopics(t);
+          })
     {
-        t.start();
-        writeTwoFruitTopics(t);
-        openGameFromMenu(t, Game::Millionaire);
-        m = &static_cast<MillionaireScreen&>(t.app.gameScreen(Game::Millionaire)->form());
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // The draws of one question: its topic (1 and 2 in turn), words 0..3 of it, and box k
     // showing word `boxes[k]`.
     void scriptQuestion(std::array<int, 4> boxes = {0, 1, 2, 3})
@@ -228,18 +224,11 @@ private slots:
         QFETCH(QString, detailTip);
         QFETCH(QString, effect);
         MillionaireGame g;
-        QString shownHeadline, shownDetail, shownTip;
-        QPoint place;
         QStringList rungsLit;
-        g.t.modal.then([&] {
-            shownHeadline = g.end->Label1->text();
-            shownDetail = g.end->Label2->text();
-            shownTip = g.end->Label2->toolTip();
-            place = twips::rect(g.end).topLeft();
+        const auto seen = g.closeNextPopup([&] {
             for (int k = 0; k < 15; ++k)
                 if (backColour(g.m->Money[k]) != QColor(0x00, 0x00, 0x80))
                     rungsLit << QString::number(k);
-            g.end->Command1->click();
         });
         g.play(right);
         const QStringList played = g.t.soundsPlayed();
@@ -247,12 +236,12 @@ private slots:
         QCOMPARE(played.last(), effect);
         QVERIFY(g.t.modal.opened.isEmpty());
         g.t.clock.advance(2000);
-        QCOMPARE(shownHeadline, headline);
-        QCOMPARE(shownDetail, detail);
-        QCOMPARE(shownTip, detailTip);
+        QCOMPARE(seen->headline, headline);
+        QCOMPARE(seen->detail, detail);
+        QCOMPARE(seen->detailTip, detailTip);
         QCOMPARE(rungsLit, right == 0 ? QStringList() : QStringList{QString::number(right - 1)});
         const QPoint origin = g.m->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
-        QCOMPARE(place, origin + QPoint(6960 - twips::width(g.end) / 2, 4980));
+        QCOMPARE(seen->place, origin + QPoint(6960 - twips::width(g.end) / 2, 4980));
         QVERIFY(!g.m->Command9->isVisible());
         QVERIFY(g.m->Command1->isVisible());
         for (int k = 0; k < 15; ++k)

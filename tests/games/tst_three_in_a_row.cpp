@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "game_fixtures.h"
+#include "test_case.h"
 
 #include "dialogs/popups.h"
 #include "games/three-in-a-row/connections.h"
@@ -18,21 +18,17 @@ double draw9(int n)
     return (n + 0.5) / 9;
 }
 
-struct ThreeGame {
-    GameTestApp t;
-    Connections* c = nullptr;
-    WinGame* end = nullptr;
+struct ThreeGame : GameDriver<Connections> {
+    Connections* const& c = screen;
 
     explicit ThreeGame(bool twoPlayers = true, int level = 2)
+        : GameDriver(Game::ThreeInARow, [=](GameTestApp& t) {
+              startReadyToPlay(t, twoPlayers);
+              t.state().difficulty = level;
+              writeBoardPictures(t);
+          })
     {
-        startReadyToPlay(t, twoPlayers);
-        t.state().difficulty = level;
-        writeBoardPictures(t);
-        openGameFromMenu(t, Game::ThreeInARow);
-        c = &static_cast<Connections&>(t.app.gameScreen(Game::ThreeInARow)->form());
-        end = &t.app.form<WinGame>();
     }
-    AppState& state() { return t.state(); }
     // "Incomincia" with word s on square s, and word 8 - i on label i.
     void start()
     {
@@ -49,18 +45,6 @@ struct ThreeGame {
         t.clock.advance(1800);
     }
     QSize shown(int square) const { return c->PictureBox[square]->pixmap().size(); }
-    void okAfterGame(QString* detail = nullptr, QColor* colour = nullptr, QPoint* place = nullptr)
-    {
-        t.modal.then([=, this] {
-            if (detail)
-                *detail = end->Label2->text();
-            if (colour)
-                *colour = textColour(end->Label2);
-            if (place)
-                *place = twips::rect(end).topLeft();
-            end->Command1->click();
-        });
-    }
     QPoint onBackground(int left, int top) const
     {
         const QPoint origin = c->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
@@ -177,19 +161,16 @@ private slots:
         g.start();
         for (int square : {0, 3, 1, 4})
             g.claim(square);
-        QString detail;
-        QColor colour;
-        QPoint place;
-        g.okAfterGame(&detail, &colour, &place);
+        const auto popup = g.closeNextPopup();
         g.claim(2);  // Anna's top row
         QCOMPARE(g.state().lastWinner, 1);
         QVERIFY(!g.state().inputAllowed);
         g.t.clock.advance(999);
         QVERIFY(g.t.modal.opened.isEmpty());
         g.t.clock.advance(1);
-        QCOMPARE(detail, QStringLiteral("Anna ha vinto!"));
-        QCOMPARE(colour, QColor(0x00, 0x00, 0xFF));
-        QCOMPARE(place, g.onBackground(5040, 7140));
+        QCOMPARE(popup->detail, QStringLiteral("Anna ha vinto!"));
+        QCOMPARE(popup->detailColour, QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(popup->place, g.onBackground(5040, 7140));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("success.wav")));
         QVERIFY(g.c->Command1->isVisible());
         QVERIFY(g.c->WordBox[0]->isHidden());
@@ -202,16 +183,14 @@ private slots:
     {
         ThreeGame g;
         g.start();
-        QString detail;
-        QColor colour;
-        g.okAfterGame(&detail, &colour);
+        const auto popup = g.closeNextPopup();
         // x o x / x o o / o x x
         for (int square : {0, 1, 2, 4, 3, 5, 7, 6, 8})
             g.claim(square);
         g.t.clock.advance(1000);
-        QCOMPARE(detail, QStringLiteral("Nessuno ha vinto!"));
+        QCOMPARE(popup->detail, QStringLiteral("Nessuno ha vinto!"));
         QCOMPARE(g.end->Label2->toolTip(), QStringLiteral(" No-one wins! "));
-        QCOMPARE(colour, QPalette().color(QPalette::WindowText));
+        QCOMPARE(popup->detailColour, QPalette().color(QPalette::WindowText));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("complete.wav")));
         QCOMPARE(g.state().lastWinner, 3);
         g.start();
@@ -239,10 +218,9 @@ private slots:
         g.claim(2);                      // Anna threatens 1-2 ... and 0 is the computer's
         g.t.clock.advance(1600 + 1800);  // it blocks nothing but completes 0-4-8
         QCOMPARE(g.c->cellOwner[8], 2);
-        QString detail;
-        g.okAfterGame(&detail);
+        const auto popup = g.closeNextPopup();
         g.t.clock.advance(1000);
-        QCOMPARE(detail, QStringLiteral("Il computer ha vinto!"));
+        QCOMPARE(popup->detail, QStringLiteral("Il computer ha vinto!"));
         QCOMPARE(g.end->Label2->toolTip(), QStringLiteral(" The computer wins! "));
         QVERIFY(g.t.soundsPlayed().contains(QStringLiteral("laugh.wav")));
     }

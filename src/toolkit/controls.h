@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,13 @@ public:
             if (control == object)
                 return index;
         return -1;
+    }
+    // The index of the control that `event` clicks, by the mouse or (made keyboard-clickable)
+    // by Space or Enter; -1 when it is no such click on one of the array's controls.
+    int clickedBy(const QObject* watched, const QEvent* event) const
+    {
+        const bool click = event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event);
+        return click ? indexOf(watched) : -1;
     }
     auto begin() const { return controls_.begin(); }
     auto end() const { return controls_.end(); }

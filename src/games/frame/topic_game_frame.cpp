@@ -193,6 +193,14 @@ bool TopicGameFrame::isComputersTurn(const QLabel* label)
     return label->text() == QStringLiteral("Giocatore: ") + computerPlayerName;
 }
 
+void TopicGameFrame::beginPlayersTurn(const QLabel* turnLabel, Timer& computerMove)
+{
+    if (isComputersTurn(turnLabel))
+        computerMove.start();
+    else
+        app().state.inputAllowed = true;
+}
+
 void TopicGameFrame::startUpSequence()
 {
     AppState& state = app().state;

@@ -110,6 +110,9 @@ protected:
     void showTurn(QLabel* label) const;
     // The computer plays every turn of the player named as it is.
     static bool isComputersTurn(const QLabel* label);
+    // A turn begins: on the computer's turn (by the turn label) its move comes when
+    // `computerMove` ticks; otherwise the player's clicks count.
+    void beginPlayersTurn(const QLabel* turnLabel, Timer& computerMove);
 
 private:
     void startUpSequence();

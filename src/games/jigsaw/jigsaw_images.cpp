@@ -25,8 +25,8 @@ PieceImage::PieceImage(QWidget* pictureBox, Kind kind, int piece) : QWidget(pict
             twips::setRect(this, outlinePlace(piece));
             break;
         case Kind::AllOutlines:
-            twips::setRect(this, {0, 0, coveredPicturePx.width() * twips::perPixel,
-                                  coveredPicturePx.height() * twips::perPixel});
+            twips::setRect(
+                this, {0, 0, coveredPicturePx.width() * twips::perPixel, coveredPicturePx.height() * twips::perPixel});
             break;
     }
 }

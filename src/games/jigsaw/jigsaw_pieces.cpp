@@ -66,8 +66,8 @@ struct Tab {
 };
 // Each shared edge has one tab, standing on the middle of the edge's common stretch.
 constexpr Tab tabs[] = {
-    {1, 0}, {5, 4}, {8, 9}, {1, 2}, {6, 5}, {10, 9}, {3, 2}, {6, 7}, {10, 11},  // across the columns' edges
-    {4, 0}, {5, 1}, {2, 6}, {7, 3}, {4, 8}, {9, 5}, {6, 10}, {11, 7},           // across the rows' cuts
+    {1, 0}, {5, 4}, {8, 9}, {1, 2}, {6, 5}, {10, 9}, {3, 2},  {6, 7},  {10, 11},  // across the columns' edges
+    {4, 0}, {5, 1}, {2, 6}, {7, 3}, {4, 8}, {9, 5},  {6, 10}, {11, 7},            // across the rows' cuts
 };
 
 QPainterPath tabBetween(const Tab& t)

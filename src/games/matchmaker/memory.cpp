@@ -84,11 +84,9 @@ Memory::Memory(App& app)
 
 bool Memory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
-        if (const int b = PictureBox.indexOf(watched); b >= 0) {
-            openBox(b);
-            return true;
-        }
+    if (const int b = PictureBox.clickedBy(watched, event); b >= 0) {
+        openBox(b);
+        return true;
     }
     return TopicGameFrame::eventFilter(watched, event);
 }
@@ -138,10 +136,7 @@ void Memory::startGame()
 
 void Memory::beginTurn()
 {
-    if (isComputersTurn(PlayerName))
-        Timer4.start();
-    else
-        app().state.inputAllowed = true;
+    beginPlayersTurn(PlayerName, Timer4);
 }
 
 void Memory::openBox(int box)

@@ -75,11 +75,9 @@ MillionaireScreen::MillionaireScreen(App& app)
 
 bool MillionaireScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
-        if (const int k = AnswerBox.indexOf(watched); k >= 0) {
-            answerClicked(k);
-            return true;
-        }
+    if (const int k = AnswerBox.clickedBy(watched, event); k >= 0) {
+        answerClicked(k);
+        return true;
     }
     return GameScreenBase::eventFilter(watched, event);
 }

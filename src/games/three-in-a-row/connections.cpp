@@ -116,11 +116,9 @@ Connections::Connections(App& app)
 
 bool Connections::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease || isKeyClick(watched, event)) {
-        if (const int i = WordBox.indexOf(watched); i >= 0) {
-            wordClicked(i);
-            return true;
-        }
+    if (const int i = WordBox.clickedBy(watched, event); i >= 0) {
+        wordClicked(i);
+        return true;
     }
     return TopicGameFrame::eventFilter(watched, event);
 }
@@ -202,10 +200,7 @@ void Connections::startGame()
 
 void Connections::beginTurn()
 {
-    if (isComputersTurn(PlayerName))
-        Timer4.start();
-    else
-        app().state.inputAllowed = true;
+    beginPlayersTurn(PlayerName, Timer4);
 }
 
 void Connections::wordClicked(int label)

@@ -47,7 +47,7 @@ Snap::Snap(App& app)
                       .backgroundHeightTw = 9999,
                       .startRelayMs = 50,
                       .menuReturnMs = 20},
-                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}),
+                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}, FocusAfterDialogs::OnStart),
       Timer1(app.clock, 1500, [this] { pictureTick(); }),
       Timer4(app.clock, 750),
       SoundTimer1(app.clock, 20),
@@ -301,7 +301,6 @@ void Snap::optionsChanged()
 void Snap::afterOptions()
 {
     Timer1.setInterval(app().state.speedInterval);
-    Command1->setFocus();
 }
 
 void Snap::enterReview()

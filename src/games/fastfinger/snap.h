@@ -53,10 +53,7 @@ public:
 
 protected:
     void playersChanged() override { showPlayers(); }
-    void afterPlayerSetup() override { Command1->setFocus(); }
-    void afterTopicChange() override { Command1->setFocus(); }
     void afterOptions() override;
-    void afterNotes() override { Command1->setFocus(); }
     void enterReview() override;
 
 private:

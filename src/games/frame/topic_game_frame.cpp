@@ -21,8 +21,9 @@ constexpr int buttonHeight = 615;
 
 }  // namespace
 
-TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips)
-    : GameScreenBase(app, setup), TimerStartup(app.clock, 500), tips_(tips)
+TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips,
+                               FocusAfterDialogs focus)
+    : GameScreenBase(app, setup), TimerStartup(app.clock, 500), tips_(tips), focusAfterDialogs_(focus)
 {
     auto button = [&](const char* caption, const char* tip, QPoint at, int width) {
         QPushButton* b = addButton(caption, tip, {at, QSize(width, buttonHeight)});
@@ -44,15 +45,17 @@ TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& place
     connect(Command3, &QPushButton::clicked, this, [this] {
         openPlayerSetup();
         afterPlayerSetup();
+        focusAfterDialog();
     });
     connect(Command4, &QPushButton::clicked, this, &TopicGameFrame::changeWords);
     connect(Command5, &QPushButton::clicked, this, [this] {
         openOptions();
         afterOptions();
+        focusAfterDialog();
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
         openNotes();
-        afterNotes();
+        focusAfterDialog();
     });
     connect(Command6, &QPushButton::clicked, this, &TopicGameFrame::seeWords);
     connect(Command8, &QPushButton::clicked, this, &TopicGameFrame::returnToMenu);
@@ -193,6 +196,12 @@ bool TopicGameFrame::isComputersTurn(const QLabel* label)
     return label->text() == QStringLiteral("Giocatore: ") + computerPlayerName;
 }
 
+void TopicGameFrame::focusAfterDialog()
+{
+    if (focusAfterDialogs_ == FocusAfterDialogs::OnStart)
+        Command1->setFocus();
+}
+
 void TopicGameFrame::beginPlayersTurn(const QLabel* turnLabel, Timer& computerMove)
 {
     if (isComputersTurn(turnLabel))
@@ -231,7 +240,7 @@ void TopicGameFrame::changeWords()
 {
     beforeTopicChange();
     const GetWords::Result topic = openTopicChooser();
-    afterTopicChange();
+    focusAfterDialog();
     if (topic == GetWords::Result::Failed)
         returnToMenu();
 }

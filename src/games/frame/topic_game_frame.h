@@ -32,7 +32,12 @@ public:
         QString finish;
     };
 
-    TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips);
+    // Where the focus goes once the player setup, the topic chooser, the options or the help
+    // has closed: back where it was, or to "Incomincia".
+    enum class FocusAfterDialogs { StaysPut, OnStart };
+
+    TopicGameFrame(App& app, const Setup& setup, const Places& places, const ReviewTips& tips,
+                   FocusAfterDialogs focus = FocusAfterDialogs::StaysPut);
 
     QPushButton* Command1;     // "Incomincia"
     QPushButton* Command2;     // "Stop"
@@ -92,9 +97,7 @@ protected:
     virtual void playersChanged() {}
     virtual void afterPlayerSetup() {}
     virtual void beforeTopicChange() {}
-    virtual void afterTopicChange() {}
     virtual void afterOptions() {}
-    virtual void afterNotes() {}
     virtual void beforeReview() {}
     // The review begins; by default the review panel takes the board's place.
     virtual void enterReview();
@@ -116,6 +119,7 @@ protected:
 
 private:
     void startUpSequence();
+    void focusAfterDialog();
     void changeWords();
     void seeWords();
     void nextClicked();
@@ -127,4 +131,5 @@ private:
     ReviewPanel reviewPanel_{};
     QWidget* board_ = nullptr;
     ReviewTips tips_;
+    const FocusAfterDialogs focusAfterDialogs_;
 };

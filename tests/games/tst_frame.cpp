@@ -105,6 +105,44 @@ protected:
 class FrameTest : public TestCase {
     Q_OBJECT
 private slots:
+    // Fastfinger puts the focus on "Incomincia" once a common dialog has closed; the other
+    // topic games leave it on the button that opened the dialog.
+    void theFocusAfterTheCommonDialogsIsEachGamesOwn_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("onStart");
+        for (int button : {3, 4, 5, 7}) {
+            QTest::addRow("Fastfinger, Command%d", button) << int(Game::Fastfinger) << button << true;
+            QTest::addRow("Matchmaker, Command%d", button) << int(Game::Matchmaker) << button << false;
+        }
+    }
+    void theFocusAfterTheCommonDialogsIsEachGamesOwn()
+    {
+        QFETCH(int, game);
+        QFETCH(int, button);
+        QFETCH(bool, onStart);
+        GameTestApp t;
+        startReadyToPlay(t, true);
+        writeBoardPictures(t);
+        openGameFromMenu(t, game);
+        auto& screen = static_cast<TopicGameFrame&>(t.app.gameScreen(game)->form());
+        QApplication::setActiveWindow(&screen);
+        const QMap<int, QPushButton*> buttons{
+            {3, screen.Command3}, {4, screen.Command4}, {5, screen.Command5}, {7, screen.Command7}};
+        QPushButton* opener = buttons[button];
+        opener->setFocus();
+        // The user closes the dialog, whichever it is.
+        t.modal.then([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &screen)
+                    w->hide();
+        });
+        opener->click();
+        QCOMPARE(t.modal.opened.size(), qsizetype(1));
+        QCOMPARE(screen.focusWidget(), onStart ? screen.Command1 : opener);
+    }
+
     void firstVisitAsksForPlayersThenTopicAndTheSecondForNeither_data()
     {
         QTest::addColumn<int>("game");

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextFragment>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -292,6 +294,46 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(shown.size(), QSize(40, 30));
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::green));
+    }
+
+    // Screenshots wider than the viewer, alone and two to a table row as the README has them,
+    // are drawn at the width of their place: no sideways scrolling, and a small picture keeps
+    // its own size.
+    void readmeViewerFitsWidePicturesToItsWidth()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")),
+                  "# Rerozivevo\n\n![The menu](wide.png)\n\n| | |\n| --- | --- |\n"
+                  "| ![One](shot.png) One | ![Two](shot.png) Two |\n\n![Icon](small.png)\n");
+        for (const auto& [name, size] : {std::pair{"wide.png", QSize(2000, 500)}, std::pair{"shot.png", QSize(900, 600)},
+                                         std::pair{"small.png", QSize(40, 30)}}) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(t.path(QString::fromLatin1(name))));
+        }
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        QList<QSizeF> shown;
+        t.modal.then([&] {
+            QTextBrowser* text = viewer.text;
+            QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(text->document()->size().width() <= text->viewport()->width());
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (const QTextImageFormat f = it.fragment().charFormat().toImageFormat(); f.isValid())
+                        shown << QSizeF(f.width(), f.height());
+            viewer.ComClose->click();
+        });
+        viewer.open(t.path(QStringLiteral("README.md")));
+        QCOMPARE(shown.size(), 4);
+        // the wide one takes the page's width with its proportions; the two in the table
+        // half of it each; the small one is as it is (no width set)
+        QVERIFY(shown[0].width() > viewer.text->viewport()->width() * 0.8);
+        QVERIFY(qAbs(shown[0].height() * 4 - shown[0].width()) <= 4);
+        for (int i : {1, 2}) {
+            QVERIFY(shown[i].width() < viewer.text->viewport()->width() / 2.0);
+            QVERIFY(shown[i].width() > viewer.text->viewport()->width() / 3.0);
+        }
+        QCOMPARE(shown[3].width(), 0.0);
     }
 
     void soundEffectsMenuShowsItsPageAndTheItemToggles()

@@ -3,7 +3,9 @@
 #include "clock.h"
 #include "services.h"
 #include "twips.h"
+#include "window_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,8 +18,9 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     : QWidget(nullptr), modal_(modal), kind_(kind)
 {
     setWindowTitle(caption);
-    if (kind == Kind::Dialog) {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (kind != Kind::Screen) {
+        setWindowFlags((kind == Kind::ToolDialog ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint);
     } else {
         // fixed border: no resizing by the frame, but it can be maximised
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -27,7 +30,7 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
-    if (kind == Kind::Dialog) {
+    if (kind != Kind::Screen) {
         twips::resize(this, widthTw, heightTw);
         setFixedSize(size());
     } else {
@@ -40,6 +43,8 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
 
 void Form::showModal()
 {
+    if (kind_ != Kind::Screen)
+        window_frame::askForDialogFrame(*this, modalOwner(), false);
     setWindowModality(Qt::ApplicationModal);
     show();
     modal_.runUntilHidden(*this);
@@ -109,6 +114,35 @@ void Form::closeEvent(QCloseEvent* event)
         unload();
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager may minimise a modal window on its own, leaving its owner blocked with
+    // nothing on the task bar to bring it back: activating the owner brings it back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isMinimized()) {
+            modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+}
+
+QWidget* Form::modalOwner() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<Form*>(window);
+        if (form && form->kind_ == Kind::Screen && form->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -137,9 +171,8 @@ QList<QWidget*> Form::readingOrder(QWidget* alsoThis) const
     };
     std::vector<Place> places;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w == alsoThis ||
-            ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(this) &&
-             w->window() == this))
+        if (w == alsoThis || ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
+                              w->isVisibleTo(this) && w->window() == this))
             places.push_back({w, w->mapTo(this, QPoint(0, 0))});
     }
     std::stable_sort(places.begin(), places.end(),

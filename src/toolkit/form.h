@@ -12,8 +12,9 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     enum class Kind {
-        Screen,  // full-size window with a close box; closing it ends the program
-        Dialog,  // modal dialog without a close box
+        Screen,      // full-size window with a close box; closing it ends the program
+        Dialog,      // modal dialog without a close box
+        ToolDialog,  // the same in the smaller frame of a tool window
     };
     enum class Pointer { Normal, Hourglass, Hand };
 
@@ -52,6 +53,7 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Closing a screen's window; dialogs cannot be closed this way.
@@ -60,6 +62,9 @@ protected:
     virtual void enterPressed() {}
 
 private:
+    // The window a modal window is shown from: the modal window open, else the active one,
+    // else the screen on show.
+    QWidget* modalOwner() const;
     // tabOrder(), with `alsoThis` in its place whether or not it can take the focus.
     QList<QWidget*> readingOrder(QWidget* alsoThis) const;
 

@@ -146,6 +146,10 @@ QWidget* Form::modalOwner() const
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Only a fresh press counts: the repeats of an Enter held down that closed a pop-up
+        // would go on to click whatever has the focus on the screen behind it.
+        if (event->isAutoRepeat())
+            return;
         // A focused button takes Enter as its click; the window's own Enter is for the rest.
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
             if (button->isEnabled() && button->isVisible())

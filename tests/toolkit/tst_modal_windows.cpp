@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("mouse click") << "click" << true;
         QTest::newRow("Enter") << "enter" << true;
         QTest::newRow("Space") << "space" << true;
+        QTest::newRow("held Enter") << "held enter" << true;
         QTest::newRow("Escape") << "escape" << false;
         QTest::newRow("frame's close button") << "close" << false;
     }

@@ -9,14 +9,42 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 
+// The ring around the control that has the focus: a white band with a dark dashed line on
+// it, so that one of the two stands out from whatever lies under it, light or dark. It lies
+// over the control's neighbours and lets clicks through to them.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    static constexpr int margin = 2;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(ring);
+    }
+};
+
 Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
-    : QWidget(nullptr), modal_(modal), kind_(kind)
+    : QWidget(nullptr), modal_(modal), kind_(kind), focusRing_(new FocusRing(this))
 {
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { placeFocusRing(now); });
     setWindowTitle(caption);
     if (kind != Kind::Screen) {
         setWindowFlags((kind == Kind::ToolDialog ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint |
@@ -39,6 +67,12 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
         setMinimumSize(size());
     }
     centreOnScreen();
+}
+
+Form::~Form()
+{
+    // The focus moves while the controls and the ring are taken down: the ring is left alone.
+    disconnect(focusWatch_);
 }
 
 void Form::showModal()
@@ -127,6 +161,49 @@ void Form::changeEvent(QEvent* event)
             modal->activateWindow();
         }
     }
+}
+
+void Form::placeFocusRing(QWidget* control)
+{
+    if (control && control->window() != this)
+        return;  // another window's focus; this window's control keeps it once it comes back
+    if (ringed_ != control) {
+        if (ringed_)
+            ringed_->removeEventFilter(this);
+        ringed_ = nullptr;
+        if (control && control != this && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            ringed_ = control;
+            ringed_->installEventFilter(this);
+        }
+    }
+    if (!ringed_ || !ringed_->isVisible()) {
+        focusRing_->hide();
+        return;
+    }
+    // Around the control, inside the window: a control that fills the window is ringed along
+    // its edge.
+    const int m = FocusRing::margin;
+    const QRect around = QRect(ringed_->mapTo(this, QPoint(0, 0)), ringed_->size()).adjusted(-m, -m, m, m);
+    focusRing_->setGeometry(around.intersected(rect()));
+    focusRing_->raise();
+    focusRing_->show();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ringed_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                placeFocusRing(ringed_);
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* Form::modalOwner() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
+class FocusRing;
 class ModalRunner;
 class Timer;
 
@@ -26,6 +28,7 @@ public:
 
     // A screen can be made larger or maximised, never smaller than its design.
     Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
+    ~Form() override;
 
     // Shows the window modally and returns once it has hidden itself; the timers of all
     // windows keep ticking meanwhile.
@@ -61,7 +64,12 @@ protected:
     // Enter pressed while no button has the focus (a focused button takes it as a click).
     virtual void enterPressed() {}
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Puts the focus ring around `control`, or hides it when the focus is not on a control of
+    // this window that Tab can reach.
+    void placeFocusRing(QWidget* control);
     // The window a modal window is shown from: the modal window open, else the active one,
     // else the screen on show.
     QWidget* modalOwner() const;
@@ -70,4 +78,7 @@ private:
 
     ModalRunner& modal_;
     Kind kind_;
+    FocusRing* focusRing_;
+    QPointer<QWidget> ringed_;  // the control the ring is around
+    QMetaObject::Connection focusWatch_;
 };

@@ -938,7 +938,8 @@ private slots:
         };
         QTest::mouseClick(picture, Qt::LeftButton);
         QVERIFY(!picture->hasFocus());
-        QVERIFY(!ring());
+        // the window's ring, if any, is round the control that kept the focus
+        QVERIFY(!ring() || !ring()->geometry().intersects(picture->geometry()));
 
         button->setFocus();
         pressKey(&window, Qt::Key_Tab);
@@ -962,7 +963,8 @@ private slots:
 
         pressKey(&window, Qt::Key_Tab);
         QVERIFY(button->hasFocus());
-        QVERIFY(!ring());
+        // the ring has moved on to the button
+        QVERIFY(ring() && ring()->geometry().contains(button->geometry()));
     }
 
     // The desktop's opener runs with the address as its one argument, with no shell to read

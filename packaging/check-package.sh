@@ -42,7 +42,15 @@ metainfo=("$root"/usr/share/metainfo/*rerozivevo*.metainfo.xml)
 [ "$missing" -eq 0 ] || exit 1
 [ "${#desktop[@]}" -eq 2 ] || { echo "package-check: expected the games' and the topic maker's desktop entries" >&2; exit 1; }
 desktop-file-validate "${desktop[@]}"
-appstreamcli validate --no-net --pedantic "${metainfo[0]}" >/dev/null || appstreamcli validate --no-net --pedantic "${metainfo[0]}"
+# The metainfo both ways: offline, and with the network, where the validator also tries every
+# address it names (on a machine without a network such an address fails too).
+for net in --no-net ""; do
+  appstreamcli validate $net --pedantic "${metainfo[0]}" >/dev/null || {
+    appstreamcli validate $net --pedantic "${metainfo[0]}"
+    echo "package-check: the metainfo fails appstreamcli validate ${net:-(with the network)}" >&2
+    exit 1
+  }
+done
 
 # The unpacked program, as the menu starts it, with no display and no sound; it also says
 # whether it found its sound module.

@@ -61,7 +61,7 @@ NoteForm::NoteForm(App& app) : AppForm(app, Kind::Dialog, QStringLiteral("Note")
 }
 
 Options::Options(App& app)
-    : AppForm(app, Kind::Dialog, QStringLiteral("Alternative"), 6840, 3315, ui::dialogColour),
+    : AppForm(app, Kind::ToolDialog, QStringLiteral("Alternative"), 6840, 3315, ui::dialogColour),
       Timer1(app.clock, 20, [this] { prepareTick(); })
 {
     Frame1 = makeFrame(this, "Livello di difficoltà", " Level of difficulty ", {120, 120, 2535, 1695});

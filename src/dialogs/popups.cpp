@@ -14,7 +14,7 @@ const FontSpec popupFont{.points = 14.25};
 }  // namespace
 
 Popup::Popup(App& app, const Layout& layout)
-    : AppForm(app, Kind::Dialog, QStringLiteral("Rerozivevo"), layout.widthTw, layout.heightTw, ui::dialogColour)
+    : AppForm(app, Kind::ToolDialog, QStringLiteral("Rerozivevo"), layout.widthTw, layout.heightTw, ui::dialogColour)
 {
     Label1 = makeLabel(this, QStringLiteral("Label1"), layout.label1, popupFont);
     Label2 = makeLabel(this, layout.label2Caption, layout.label2, popupFont);

@@ -1,5 +1,7 @@
 #include "qt_maker_services.h"
 
+#include "toolkit/qt_services.h"
+
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QFileDialog>
@@ -12,6 +14,7 @@
 
 std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& title, const QString& firstFolder)
 {
+    keepQtDialogSettingsOffDisk();
     const QString folder = QFileDialog::getExistingDirectory(owner, title, firstFolder);
     if (folder.isEmpty())
         return std::nullopt;

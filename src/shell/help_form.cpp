@@ -11,12 +11,14 @@
 #include <QAction>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrl>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -25,7 +27,6 @@ namespace {
 const QColor linkColour(0x00, 0x00, 0xFF);
 const QColor linkVisitedColour(0x80, 0x80, 0x00);
 constexpr double pagePoints = 12;
-constexpr double smallestPagePoints = 8;
 
 }  // namespace
 
@@ -124,22 +125,21 @@ void HelpForm::showPage(int page)
 
 void HelpForm::fitPageText()
 {
-    // The text ends above the link on the About page and above the buttons on the others.
-    // Lines too long for the page wrap; a page still too long is set smaller until it fits.
+    // The text ends above the link on the About page and above the buttons on the others, and
+    // keeps the pages' size. Lines too long for the page wrap; a page still too long scrolls
+    // by whole lines in an area a whole number of lines high, so that no line is ever cut in
+    // half at its foot.
     const int bottom = helpPage == aboutPage ? twips::top(HyperLabel) : twips::top(ComBack);
     twips::setRect(pageArea, {0, 0, twips::width(Picture1), bottom});
-    const int areaWidth = pageArea->width();
-    const int areaHeight = pageArea->height();
-    for (double points = pagePoints;; points -= 0.5) {
-        pageText->setFont(makeFont({.points = points}));
-        if (points <= smallestPagePoints || pageText->heightForWidth(areaWidth) <= areaHeight)
-            break;
-    }
-    // Still too long: the text keeps its smallest size and scrolls, beside the bar.
-    const bool scrolls = pageText->heightForWidth(areaWidth) > areaHeight;
+    // The label sets its lines on whole pixels, each the font's line spacing rounded up.
+    const int line = qCeil(QFontMetricsF(pageText->font()).lineSpacing());
+    const bool scrolls = pageText->heightForWidth(pageArea->width()) > pageArea->height();
     pageArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls)
+        pageArea->resize(pageArea->width(), pageArea->height() / line * line);
     const int width = pageArea->viewport()->width();
     pageText->resize(width, std::max(pageText->heightForWidth(width), pageArea->viewport()->height()));
+    pageArea->verticalScrollBar()->setSingleStep(line);
     pageArea->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
     pageArea->verticalScrollBar()->setValue(0);
 }

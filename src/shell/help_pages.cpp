@@ -69,7 +69,7 @@ const char* const pages[13][16] = {
      "If your file has more than nine words, the games choose nine of", "them at random each time you load it.", "",
      "To play the games using your own files, simply click on \"Altri\" at",
      "the end of the topics list and open the required text file.", nullptr},
-    {"", "", "Rerozivevo - vocabulary games for learners of Italian.", "", "Credits:", nullptr},
+    {"", "", "Rerozivevo - vocabulary games for learners of Italian, made with:", nullptr},
 };
 
 }  // namespace
@@ -96,7 +96,15 @@ QStringList creditLines(const QString& creditsMarkdown)
             break;
         if (!line.startsWith(QStringLiteral("- ")))
             continue;
-        line = line.mid(2).replace(link, QStringLiteral("\\1")).remove(QLatin1Char('*')).remove(QLatin1Char('`'));
+        line = line.mid(2);
+        // An item that opens with a short credit in bold shows that on the page; the rest is
+        // for CREDITS.md, behind the page's link.
+        if (line.startsWith(QStringLiteral("**"))) {
+            const qsizetype end = line.indexOf(QStringLiteral("**"), 2);
+            if (end > 2)
+                line = line.mid(2, end - 2);
+        }
+        line = line.replace(link, QStringLiteral("\\1")).remove(QLatin1Char('*')).remove(QLatin1Char('`'));
         lines << line;
     }
     return lines;

@@ -6,5 +6,5 @@
 QStringList helpPageText(int page);
 
 // The short credit lines of a CREDITS.md text: the bullet lines before its first section,
-// without the bullet.
+// without the bullet; of a line that opens with a part in bold, only that part.
 QStringList creditLines(const QString& creditsMarkdown);

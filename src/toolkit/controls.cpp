@@ -22,8 +22,7 @@ void setButtonColour(QPushButton* button, const QColor& colour)
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000;"
                                          " border: 1px solid #404040; }"
                                          "QPushButton:pressed { border: 2px inset #404040; }"
-                                         "QPushButton:disabled { color: #808080; }"
-                                         "QPushButton:focus { border: 1px dotted #000000; }")
+                                         "QPushButton:disabled { color: #808080; }")
                               .arg(colour.name()));
     button->setProperty("rz_colour", colour);
 }
@@ -97,56 +96,6 @@ QWidget* makePanel(QWidget* parent, const QRect& tw, const QColor& colour)
 
 namespace {
 
-// The ring around a keyboard-clickable control that has the focus: a white band with a dark
-// dashed line on it, seen on any background. It lies over the control's neighbours and lets
-// clicks through to them.
-class FocusRing : public QWidget {
-public:
-    explicit FocusRing(QWidget* control) : QWidget(control->parentWidget()), control_(control)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-            case QEvent::FocusIn:
-                setGeometry(control_->geometry().adjusted(-margin, -margin, margin, margin));
-                raise();
-                show();
-                break;
-            case QEvent::FocusOut:
-            case QEvent::Hide:
-                hide();
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-                setGeometry(control_->geometry().adjusted(-margin, -margin, margin, margin));
-                break;
-            default:
-                break;
-        }
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect ring = rect().adjusted(1, 1, -2, -2);
-        painter.setPen(QPen(Qt::white, 3));
-        painter.drawRect(ring);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawRect(ring);
-    }
-
-private:
-    static constexpr int margin = 2;
-    QWidget* control_;
-};
-
 constexpr char keyboardClickable[] = "rz_keyboardClickable";
 
 }  // namespace
@@ -155,7 +104,6 @@ void makeKeyboardClickable(QWidget* control)
 {
     control->setFocusPolicy(Qt::TabFocus);
     control->setProperty(keyboardClickable, true);
-    new FocusRing(control);
 }
 
 bool isKeyClick(const QObject* control, const QEvent* event)

@@ -35,7 +35,7 @@ QColor textColour(const QWidget* w);
 QColor backColour(const QWidget* w);
 
 // Lets the keyboard use a control that the mouse uses by clicking it, such as a picture or
-// a word: Tab reaches it, a ring around it shows that it has the focus, and Space or Enter
+// a word: Tab reaches it, its window's focus ring shows that it has the focus, and Space or Enter
 // on it count as a click (isKeyClick). A mouse click still leaves the focus where it was.
 void makeKeyboardClickable(QWidget* control);
 // Space or Enter pressed while `control`, made keyboard-clickable, has the focus; a key held

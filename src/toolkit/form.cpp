@@ -3,21 +3,52 @@
 #include "clock.h"
 #include "services.h"
 #include "twips.h"
+#include "window_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 
+// The ring around the control that has the focus: a white band with a dark dashed line on
+// it, so that one of the two stands out from whatever lies under it, light or dark. It lies
+// over the control's neighbours and lets clicks through to them.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    static constexpr int margin = 2;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(ring);
+    }
+};
+
 Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
-    : QWidget(nullptr), modal_(modal), kind_(kind)
+    : QWidget(nullptr), modal_(modal), kind_(kind), focusRing_(new FocusRing(this))
 {
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { placeFocusRing(now); });
     setWindowTitle(caption);
-    if (kind == Kind::Dialog) {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (kind != Kind::Screen) {
+        setWindowFlags((kind == Kind::ToolDialog ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint);
     } else {
         // fixed border: no resizing by the frame, but it can be maximised
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -27,7 +58,7 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
-    if (kind == Kind::Dialog) {
+    if (kind != Kind::Screen) {
         twips::resize(this, widthTw, heightTw);
         setFixedSize(size());
     } else {
@@ -38,8 +69,16 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     centreOnScreen();
 }
 
+Form::~Form()
+{
+    // The focus moves while the controls and the ring are taken down: the ring is left alone.
+    disconnect(focusWatch_);
+}
+
 void Form::showModal()
 {
+    if (kind_ != Kind::Screen)
+        window_frame::askForDialogFrame(*this, modalOwner(), false);
     setWindowModality(Qt::ApplicationModal);
     show();
     modal_.runUntilHidden(*this);
@@ -109,9 +148,85 @@ void Form::closeEvent(QCloseEvent* event)
         unload();
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager may minimise a modal window on its own, leaving its owner blocked with
+    // nothing on the task bar to bring it back: activating the owner brings it back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isMinimized()) {
+            modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+}
+
+void Form::placeFocusRing(QWidget* control)
+{
+    if (control && control->window() != this)
+        return;  // another window's focus; this window's control keeps it once it comes back
+    if (ringed_ != control) {
+        if (ringed_)
+            ringed_->removeEventFilter(this);
+        ringed_ = nullptr;
+        if (control && control != this && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            ringed_ = control;
+            ringed_->installEventFilter(this);
+        }
+    }
+    if (!ringed_ || !ringed_->isVisible()) {
+        focusRing_->hide();
+        return;
+    }
+    // Around the control, inside the window: a control that fills the window is ringed along
+    // its edge.
+    const int m = FocusRing::margin;
+    const QRect around = QRect(ringed_->mapTo(this, QPoint(0, 0)), ringed_->size()).adjusted(-m, -m, m, m);
+    focusRing_->setGeometry(around.intersected(rect()));
+    focusRing_->raise();
+    focusRing_->show();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ringed_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                placeFocusRing(ringed_);
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* Form::modalOwner() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<Form*>(window);
+        if (form && form->kind_ == Kind::Screen && form->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Only a fresh press counts: the repeats of an Enter held down that closed a pop-up
+        // would go on to click whatever has the focus on the screen behind it.
+        if (event->isAutoRepeat())
+            return;
         // A focused button takes Enter as its click; the window's own Enter is for the rest.
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
             if (button->isEnabled() && button->isVisible())
@@ -137,9 +252,8 @@ QList<QWidget*> Form::readingOrder(QWidget* alsoThis) const
     };
     std::vector<Place> places;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w == alsoThis ||
-            ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(this) &&
-             w->window() == this))
+        if (w == alsoThis || ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
+                              w->isVisibleTo(this) && w->window() == this))
             places.push_back({w, w->mapTo(this, QPoint(0, 0))});
     }
     std::stable_sort(places.begin(), places.end(),

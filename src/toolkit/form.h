@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
+class FocusRing;
 class ModalRunner;
 class Timer;
 
@@ -12,8 +14,9 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     enum class Kind {
-        Screen,  // full-size window with a close box; closing it ends the program
-        Dialog,  // modal dialog without a close box
+        Screen,      // full-size window with a close box; closing it ends the program
+        Dialog,      // modal dialog without a close box
+        ToolDialog,  // the same in the smaller frame of a tool window
     };
     enum class Pointer { Normal, Hourglass, Hand };
 
@@ -25,6 +28,7 @@ public:
 
     // A screen can be made larger or maximised, never smaller than its design.
     Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
+    ~Form() override;
 
     // Shows the window modally and returns once it has hidden itself; the timers of all
     // windows keep ticking meanwhile.
@@ -52,6 +56,7 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Closing a screen's window; dialogs cannot be closed this way.
@@ -59,10 +64,21 @@ protected:
     // Enter pressed while no button has the focus (a focused button takes it as a click).
     virtual void enterPressed() {}
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Puts the focus ring around `control`, or hides it when the focus is not on a control of
+    // this window that Tab can reach.
+    void placeFocusRing(QWidget* control);
+    // The window a modal window is shown from: the modal window open, else the active one,
+    // else the screen on show.
+    QWidget* modalOwner() const;
     // tabOrder(), with `alsoThis` in its place whether or not it can take the focus.
     QList<QWidget*> readingOrder(QWidget* alsoThis) const;
 
     ModalRunner& modal_;
     Kind kind_;
+    FocusRing* focusRing_;
+    QPointer<QWidget> ringed_;  // the control the ring is around
+    QMetaObject::Connection focusWatch_;
 };

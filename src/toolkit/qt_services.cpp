@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
@@ -88,9 +89,18 @@ void QtMessageBox::show(QWidget* owner, const QString& text, const QString& titl
     box.exec();
 }
 
+void keepQtDialogSettingsOffDisk()
+{
+    // A folder that can never be made: Qt finds no settings there and its writes fail quietly,
+    // where an existing folder, even a temporary one, would be written.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 std::optional<QString> QtFileOpenDialog::open(QWidget* owner, const QString& title, const QString& filter,
                                               const QString& firstFolder)
 {
+    keepQtDialogSettingsOffDisk();
     const QString path = QFileDialog::getOpenFileName(owner, title, firstFolder, filter);
     if (path.isEmpty())
         return std::nullopt;

@@ -55,6 +55,11 @@ public:
     void show(QWidget* owner, const QString& text, const QString& title) override;
 };
 
+// Qt's own dialogs keep their history and last folder in the user's settings file
+// (QtProject.conf). This program keeps nothing about its user, so those settings are read as
+// empty and never written. Called before every Qt dialog that has such settings.
+void keepQtDialogSettingsOffDisk();
+
 class QtFileOpenDialog : public FileOpenDialog {
 public:
     std::optional<QString> open(QWidget* owner, const QString& title, const QString& filter,

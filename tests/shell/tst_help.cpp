@@ -16,8 +16,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QtTest>
 
 namespace {
@@ -34,19 +36,34 @@ void openHelp(TestApp& t, const std::function<void(HelpForm&)>& whileOpen)
     help.showModal();
 }
 
-// The page's text reads whole: in letters of 8 points or more, inside the page above
-// `below`, every line laid out, and what does not fit reached by scrolling.
+// The page's text reads whole: at the pages' 12 points, inside the page above `below`, every
+// line laid out, and what does not fit reached by scrolling a line at a time in an area a
+// whole number of lines high, so that no line shows cut in half at the area's edge.
 void checkReadsWhole(HelpForm& help, QWidget* below)
 {
     const QRect area = help.pageArea->geometry();
     QVERIFY(area.left() >= 0 && area.right() < help.Picture1->width());
     QVERIFY(area.bottom() < below->geometry().top());
-    QVERIFY(help.pageText->font().pointSizeF() >= 8);
+    QCOMPARE(help.pageText->font().pointSizeF(), 12.0);
     QVERIFY(help.pageText->width() <= help.pageArea->viewport()->width());
     QVERIFY(help.pageText->heightForWidth(help.pageText->width()) <= help.pageText->height());
     const int hidden = help.pageText->height() - help.pageArea->viewport()->height();
-    QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), std::max(hidden, 0));
-    QCOMPARE(help.pageArea->verticalScrollBar()->value(), 0);
+    const QScrollBar* bar = help.pageArea->verticalScrollBar();
+    QCOMPARE(bar->maximum(), std::max(hidden, 0));
+    QCOMPARE(bar->value(), 0);
+    // the height of a line as the label lays it out
+    QLabel probe;
+    probe.setFont(help.pageText->font());
+    probe.setWordWrap(true);
+    probe.setText(QStringLiteral("A"));
+    const int oneLine = probe.heightForWidth(help.pageText->width());
+    probe.setText(QStringLiteral("A\nA"));
+    const int line = probe.heightForWidth(help.pageText->width()) - oneLine;
+    if (bar->maximum() > 0) {
+        QCOMPARE(help.pageArea->viewport()->height() % line, 0);
+        QCOMPARE(bar->maximum() % line, 0);
+        QCOMPARE(bar->singleStep(), line);
+    }
 }
 
 }  // namespace
@@ -104,6 +121,7 @@ private slots:
         TestApp t;
         writeFile(t.path(QStringLiteral("CREDITS.md")),
                   "# Credits\n\n- Pictures: [Fluent Emoji](https://x) by Microsoft, MIT licence\n"
+                  "- **Sounds: SoX, GPL** (the rest of the line is for the file)\n"
                   "Details that are not a bullet.\n");
         t.state().currentGame = 0;
         openHelp(t, [&](HelpForm& help) {
@@ -114,6 +132,7 @@ private slots:
             QVERIFY(help.HyperLabel->isVisible());
             QVERIFY(help.pageText->text().contains(QStringLiteral("Pictures: Fluent Emoji by Microsoft, MIT licence")));
             QVERIFY(!help.pageText->text().contains(QStringLiteral("not a bullet")));
+            QVERIFY(help.pageText->text().endsWith(QStringLiteral("\nSounds: SoX, GPL")));
 
             help.ComBack->click();
             QCOMPARE(help.helpPage, 11);
@@ -153,9 +172,16 @@ private slots:
             const QString text = help.pageText->text();
             for (const QString& credit : expected)
                 QVERIFY2(text.contains(credit), qPrintable(credit));
-            // the sections after the list stay off the page
+            // the sections after the list stay off the page, and the short credits all show
+            // at once, each on its own line
             QVERIFY(!text.contains(QStringLiteral("The program")));
             checkReadsWhole(help, help.HyperLabel);
+            QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
+            QLabel oneLine;
+            oneLine.setFont(help.pageText->font());
+            oneLine.setText(QStringLiteral("A"));
+            QCOMPARE(help.pageText->heightForWidth(help.pageText->width()),
+                     (text.count(QLatin1Char('\n')) + 1) * oneLine.sizeHint().height());
         });
     }
 
@@ -181,16 +207,16 @@ private slots:
         TestApp t;
         QByteArray credits = "# Credits\n\n";
         for (int i = 0; i < 8; ++i)
-            credits += "- A credit line long enough to run well past the right edge of the page, with its licence "
-                       "and its source named in full, number " +
-                       QByteArray::number(i) + "\n";
+            credits +=
+                "- A credit line long enough to run well past the right edge of the page, with its licence "
+                "and its source named in full, number " +
+                QByteArray::number(i) + "\n";
         writeFile(t.path(QStringLiteral("CREDITS.md")), credits);
         openHelp(t, [&](HelpForm& help) {
             help.showPage(HelpForm::aboutPage);
             QVERIFY(help.pageText->text().contains(QStringLiteral("number 7")));
             checkReadsWhole(help, help.HyperLabel);
-            // too long even at 8 points: the rest is a scroll away, and the keyboard scrolls too
-            QCOMPARE(help.pageText->font().pointSizeF(), 8.0);
+            // too long for the page: the rest is a scroll away, and the keyboard scrolls too
             QVERIFY(help.pageArea->verticalScrollBar()->maximum() > 0);
             QVERIFY(help.pageArea->focusPolicy() & Qt::TabFocus);
 
@@ -292,6 +318,47 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(shown.size(), QSize(40, 30));
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::green));
+    }
+
+    // Screenshots wider than the viewer, alone and two to a table row as the README has them,
+    // are drawn at the width of their place: no sideways scrolling, and a small picture keeps
+    // its own size.
+    void readmeViewerFitsWidePicturesToItsWidth()
+    {
+        TestApp t;
+        writeFile(t.path(QStringLiteral("README.md")),
+                  "# Rerozivevo\n\n![The menu](wide.png)\n\n| | |\n| --- | --- |\n"
+                  "| ![One](shot.png) One | ![Two](shot.png) Two |\n\n![Icon](small.png)\n");
+        for (const auto& [name, size] :
+             {std::pair{"wide.png", QSize(2000, 500)}, std::pair{"shot.png", QSize(900, 600)},
+              std::pair{"small.png", QSize(40, 30)}}) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(t.path(QString::fromLatin1(name))));
+        }
+        ReadmeViewer& viewer = t.app.form<ReadmeViewer>();
+        QList<QSizeF> shown;
+        t.modal.then([&] {
+            QTextBrowser* text = viewer.text;
+            QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(text->document()->size().width() <= text->viewport()->width());
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (const QTextImageFormat f = it.fragment().charFormat().toImageFormat(); f.isValid())
+                        shown << QSizeF(f.width(), f.height());
+            viewer.ComClose->click();
+        });
+        viewer.open(t.path(QStringLiteral("README.md")));
+        QCOMPARE(shown.size(), 4);
+        // the wide one takes the page's width with its proportions; the two in the table
+        // half of it each; the small one is as it is (no width set)
+        QVERIFY(shown[0].width() > viewer.text->viewport()->width() * 0.8);
+        QVERIFY(qAbs(shown[0].height() * 4 - shown[0].width()) <= 4);
+        for (int i : {1, 2}) {
+            QVERIFY(shown[i].width() < viewer.text->viewport()->width() / 2.0);
+            QVERIFY(shown[i].width() > viewer.text->viewport()->width() / 3.0);
+        }
+        QCOMPARE(shown[3].width(), 0.0);
     }
 
     void soundEffectsMenuShowsItsPageAndTheItemToggles()

@@ -129,7 +129,8 @@ private slots:
         };
         QTest::mouseClick(picture, Qt::LeftButton);
         QVERIFY(!picture->hasFocus());
-        QVERIFY(!ring());
+        // the window's ring, if any, is round the control that kept the focus
+        QVERIFY(!ring() || !ring()->geometry().intersects(picture->geometry()));
 
         button->setFocus();
         pressKey(&window, Qt::Key_Tab);
@@ -153,7 +154,8 @@ private slots:
 
         pressKey(&window, Qt::Key_Tab);
         QVERIFY(button->hasFocus());
-        QVERIFY(!ring());
+        // the ring has moved on to the button
+        QVERIFY(ring() && ring()->geometry().contains(button->geometry()));
     }
 };
 

@@ -1,0 +1,95 @@
+#include "test_case.h"
+
+#include "maker/qt_maker_services.h"
+#include "toolkit/qt_services.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Every file and folder under `folder`, with the size of each file.
+QStringList snapshot(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
+
+}  // namespace
+
+// The real Qt dialogs, as the games' "Altri" and the topic maker open them, with the user's
+// choice made in the dialog itself: the user's home folder is the same afterwards.
+class DialogSettingsTest : public TestCase {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        // A private home, set before anything in this process reads Qt's settings.
+        qputenv("HOME", home_.path().toUtf8());
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qunsetenv(variable);
+        QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("pets/photos")));
+        QFile words(home_.path() + QStringLiteral("/pets/pets.txt"));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("il gatto\n");
+    }
+
+    void aChoiceInTheDialogWritesNothingInTheHome_data()
+    {
+        QTest::addColumn<bool>("folderDialog");
+        QTest::newRow("word file (Altri)") << false;
+        QTest::newRow("topic folder (topic maker)") << true;
+    }
+    void aChoiceInTheDialogWritesNothingInTheHome()
+    {
+        QFETCH(bool, folderDialog);
+        const QString firstFolder = home_.path() + QStringLiteral("/pets");
+        const QString chosen =
+            folderDialog ? firstFolder + QStringLiteral("/photos") : firstFolder + QStringLiteral("/pets.txt");
+        const QStringList before = snapshot(home_.path());
+
+        QString startedIn;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;  // the dialog never came up; the test fails on the empty answer
+            startedIn = dialog->directory().absolutePath();
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();  // as its "Open" or "Choose" button
+            answered = true;
+        });
+        std::optional<QString> answer;
+        if (folderDialog)
+            answer = QtFolderDialog().choose(nullptr, QStringLiteral("Folder"), firstFolder);
+        else
+            answer = QtFileOpenDialog().open(nullptr, QStringLiteral("Open"), QStringLiteral("Word files (*.txt)"),
+                                             firstFolder);
+
+        QVERIFY(answered);
+        QCOMPARE(startedIn, firstFolder);
+        QCOMPARE(answer, std::optional<QString>(chosen));
+        QCOMPARE(snapshot(home_.path()), before);
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
+QTEST_MAIN(DialogSettingsTest)
+#include "tst_dialog_settings.moc"

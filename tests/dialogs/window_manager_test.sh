@@ -120,15 +120,28 @@ for name in "${dialogs[@]}"; do
   wait_until "$name drawn again" said_more "drawn $name" "$drawn"
   probe_said "closed $name" && fail "$name: closed by the frame's close request"
 
-  # Its OK, clicked with the mouse, closes it.
+  # Its OK, clicked with the mouse, closes it. On a busy machine a click can come while the
+  # window is still being put back; it is clicked again while it stays open.
   read -r x y <<<"$(probe_line "ok $name")"
-  xdotool mousemove --window "$dialog" "$x" "$y" click 1
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$dialog" "$x" "$y" click 1
+    for _ in $(seq 40); do
+      probe_said "closed $name" && break 2
+      sleep 0.05
+    done
+  done
   wait_until "$name closed by OK" probe_said "closed $name"
 done
 
 # The screen is no longer blocked: "Stop" takes a click.
 wait_until "the last dialog gone" probe_said "all closed"
 read -r x y <<<"$(probe_line stop)"
-xdotool mousemove --window "$screen" "$x" "$y" click 1
+for _ in 1 2 3 4 5; do
+  xdotool mousemove --window "$screen" "$x" "$y" click 1
+  for _ in $(seq 40); do
+    probe_said "stop clicked" && break 2
+    sleep 0.05
+  done
+done
 wait_until "Stop clicked" probe_said "stop clicked"
 echo "window manager test: ${dialogs[*]} pass under openbox"

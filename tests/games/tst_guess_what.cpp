@@ -232,6 +232,7 @@ private slots:
         GuessGame gg;
         gg.start();
         Guessing& g = *gg.g;
+        gg.state().lastWinner = 2;  // the game never writes it
         const QStringList rests = {"mela", "pera", "banana", "arancia", "uva", "fragola", "ciliegia", "limone"};
         for (const QString& rest : rests) {
             gg.answer(rest);
@@ -248,6 +249,7 @@ private slots:
         const int backgroundTop = g.Background->mapToGlobal(QPoint(0, 0)).y() * twips::perPixel;
         QCOMPARE(popup->place.y(), backgroundTop + 4900);
         QCOMPARE(gg.state().scoreA, 5);
+        QCOMPARE(gg.state().lastWinner, 2);
         QCOMPARE(g.ScoreA->text(), QStringLiteral("5"));  // the scores stay in view
         QVERIFY(g.Command1->isVisible());
         QVERIFY(!g.Picture1->isVisible());
@@ -331,6 +333,54 @@ private slots:
         gg.t.modal.steps.clear();
         QVERIFY(!broken);
         QCOMPARE(games, 3);
+    }
+
+    // "OK" is off for the whole of the computer's typing, also when the computer begins right
+    // after a human turn that "Stop" left unfinished, with "OK" on.
+    void okStaysOffWhileTheComputerTypesAlsoAfterAStoppedTurn()
+    {
+        GuessGame gg(false, 1);
+        Guessing& g = *gg.g;
+        gg.start();  // Anna's turn
+        QVERIFY(g.Command12->isEnabled());
+        g.Command2->click();
+        gg.start();  // the computer begins
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Giocatore: Il computer"));
+        bool okEverOn = false;
+        for (int ms = 0; ms < 10000 && !g.Timer5.enabled(); ms += 50) {
+            okEverOn = okEverOn || g.Command12->isEnabled();
+            gg.t.clock.advance(50);
+        }
+        QVERIFY(g.Timer5.enabled());  // the computer's answer is out, awaiting judgement
+        QVERIFY(!okEverOn);
+    }
+
+    // The typing's first letter comes 1200 ms after the computer's choice, the others 300 ms
+    // apart; "Stop" in the middle of a typing leaves the pace where it was, so the next typing
+    // begins at 300 ms.
+    void stopInTheMiddleOfATypingLeavesItsPaceForTheNext()
+    {
+        GuessGame gg(false, 1);
+        Guessing& g = *gg.g;
+        gg.start();
+        g.Command2->click();
+        gg.start();  // the computer begins: "la " is written, then the typing
+        const QString before = g.AnswerBox->text();
+        gg.t.clock.advance(1199);
+        QCOMPARE(g.AnswerBox->text(), before);
+        gg.t.clock.advance(1);
+        QCOMPARE(g.AnswerBox->text().size(), before.size() + 1);
+        QCOMPARE(g.Timer4.interval(), 300);
+        g.Command2->click();
+        QVERIFY(!g.Timer4.enabled());
+        QCOMPARE(g.Timer4.interval(), 300);
+
+        gg.start();  // Anna's turn
+        gg.answer(QStringLiteral("pera"));
+        g.Command10->click();  // the computer's turn
+        const QString prefix = g.AnswerBox->text();
+        gg.t.clock.advance(300);
+        QCOMPARE(g.AnswerBox->text().size(), prefix.size() + 1);
     }
 };
 

@@ -518,6 +518,24 @@ private slots:
         QVERIFY(!g.j->isVisible());
         QCOMPARE(g.state().currentGame, 0);
     }
+
+    // On the screen: the first picture after start-up is drawn again off topic 0, and the
+    // topic of the last picture, drawn for the first picture of the next game, is drawn again.
+    void noPictureComesFromTheTopicBeforeItNorTheFirstFromTopicZero()
+    {
+        JigsawGame g;
+        g.t.random.script.push_back(drawing(0, 78));
+        g.start();  // topic 1
+        QCOMPARE(g.state().topicTitle, topicTitle(1));
+        g.slide();
+        g.j->Command2->click();  // the game ends here
+
+        g.t.random.script.push_back(drawing(1, 78));  // the topic of the last picture again
+        g.start();                                    // topic 2
+        QCOMPARE(g.state().topicTitle, topicTitle(2));
+        QVERIFY(g.t.random.script.empty());
+        QVERIFY(g.t.messages.shown.empty());
+    }
 };
 
 QTEST_MAIN(JigsawTest)

@@ -341,6 +341,37 @@ private slots:
             QVERIFY(endings.contains(QStringLiteral(" The computer wins! ")) ||
                     endings.contains(QStringLiteral(" Anna wins! ")));
     }
+
+    // A miss leaves the pop-up's lines in the colour they last had: the pop-up's own before
+    // any pair is won, then the colour of the last player who won one.
+    void aMissKeepsTheColourOfTheLastPairWon()
+    {
+        MatchmakerGame g;
+        g.startInOrder();
+        const QColor ownColour = textColour(g.turnPopup->Label1);
+        const auto firstMiss = g.closeNextPopup();
+        g.playPair(0, 1);  // Anna misses: Bruno's turn
+        const auto bruno = g.closeNextPopup();
+        g.playPair(2, 11);  // Bruno's pair, in red
+        const auto brunoMisses = g.closeNextPopup();
+        g.playPair(3, 4);
+        const auto annaPair = g.closeNextPopup();
+        g.playPair(5, 14);  // Anna's pair, in blue
+        const auto annaMisses = g.closeNextPopup();
+        g.playPair(6, 7);
+
+        QCOMPARE(firstMiss->headline, QStringLiteral("Che peccato!"));
+        QCOMPARE(firstMiss->headlineColour, ownColour);
+        QCOMPARE(firstMiss->detailColour, ownColour);
+        QCOMPARE(bruno->headline, QStringLiteral("Bravo, Bruno!"));
+        QCOMPARE(brunoMisses->headline, QStringLiteral("Che peccato!"));
+        QCOMPARE(brunoMisses->headlineColour, QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(brunoMisses->detailColour, QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(annaPair->headline, QStringLiteral("Bravo, Anna!"));
+        QCOMPARE(annaMisses->headline, QStringLiteral("Che peccato!"));
+        QCOMPARE(annaMisses->headlineColour, QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(annaMisses->detailColour, QColor(0x00, 0x00, 0xFF));
+    }
 };
 
 QTEST_MAIN(MatchmakerTest)

@@ -304,6 +304,28 @@ private slots:
         QVERIFY(g.m->Command1->isVisible());
         QVERIFY(!g.m->TimerDisplay.enabled());
     }
+
+    // On the screen: the first question after start-up is drawn again off topic 0, and a
+    // topic drawn for the question after the last one, in the next game too, is drawn again.
+    void noQuestionComesFromTheTopicBeforeItNorTheFirstFromTopicZero()
+    {
+        MillionaireGame g;
+        g.t.random.script.push_back(drawing(0, 78));
+        g.scriptQuestion();  // topic 1
+        g.m->Command1->click();
+        QCOMPARE(g.state().topicTitle, topicTitle(1));
+        g.closeNextPopup();
+        g.answer(1);  // wrong: the game ends
+        g.t.clock.advance(2000);
+        QVERIFY(g.m->Command1->isVisible());
+
+        g.t.random.script.push_back(drawing(1, 78));  // the topic of the last question again
+        g.scriptQuestion();                           // topic 2
+        g.m->Command1->click();
+        QCOMPARE(g.state().topicTitle, topicTitle(2));
+        QVERIFY(g.t.random.script.empty());
+        QVERIFY(g.t.messages.shown.empty());
+    }
 };
 
 QTEST_MAIN(MillionaireTest)

@@ -18,6 +18,11 @@ namespace {
 
 enum class ClosePath { Mouse, Enter, Space, Escape, FrameClose };
 
+// The rows of the pop-ups shown in the course of a game, beside the games' numbers for their
+// end-of-game pop-ups.
+constexpr int pointsPopup = 101;
+constexpr int turnPopup = 102;
+
 // A key pressed and released on the control that has the focus, as the window system hands
 // it over (Enter with its text, as a keyboard sends it).
 void pressKey(QWidget* w, int key)
@@ -31,39 +36,45 @@ void pressKey(QWidget* w, int key)
     QApplication::sendEvent(w, &release);
 }
 
-// The user's answer to the end-of-game pop-up by `path`. A path that does not close it
-// leaves it up (checked), and the user then clicks "OK".
-void closeEndBy(GameTestApp& t, ClosePath path, bool& stayedOpen)
+// The user's answer to the result pop-up that is up, by `path`. A path that does not close it
+// leaves it up (checked), and the user then clicks its button.
+void closePopupBy(GameTestApp& t, ClosePath path, bool& stayedOpen)
 {
-    t.modal.then([&t, path, &stayedOpen] {
-        WinGame& end = t.app.form<WinGame>();
-        QApplication::setActiveWindow(&end);
-        end.Command1->setFocus();
+    t.modal.then([path, &stayedOpen] {
+        Popup* popup = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Popup*>(w); p && p->isVisible())
+                popup = p;
+        QVERIFY(popup);
+        QApplication::setActiveWindow(popup);
+        QPushButton* button = popup->Command1;
+        button->setFocus();
         switch (path) {
             case ClosePath::Mouse:
-                QTest::mouseClick(end.Command1, Qt::LeftButton);
+                QTest::mouseClick(button, Qt::LeftButton);
                 break;
             case ClosePath::Enter:
-                pressKey(end.Command1, Qt::Key_Return);
+                pressKey(button, Qt::Key_Return);
                 break;
             case ClosePath::Space:
-                pressKey(end.Command1, Qt::Key_Space);
+                pressKey(button, Qt::Key_Space);
                 break;
             case ClosePath::Escape:
-                pressKey(end.Command1, Qt::Key_Escape);
+                pressKey(button, Qt::Key_Escape);
                 break;
             case ClosePath::FrameClose:
-                end.close();
+                popup->close();
                 break;
         }
-        stayedOpen = end.isVisible();
+        stayedOpen = popup->isVisible();
         if (stayedOpen)
-            end.Command1->click();
+            button->click();
     });
 }
 
-// Each game played to its end-of-game pop-up by the shortest way; true where the screen is
-// then idle, false where the game goes on (Jigsaw's next picture).
+// Each game played to a result pop-up by the shortest way: the end of the game in all seven,
+// and the pop-ups in the course of a game (Fastfinger's points, Matchmaker's turns); true
+// where the screen is then idle, false where the game goes on.
 struct Ending {
     int game;
     std::function<void(GameTestApp&)> setUp;
@@ -83,9 +94,30 @@ void randomTopics(GameTestApp& t)
     writeTwoFruitTopics(t);
 }
 
-const Ending& ending(int game)
+const Ending& ending(int row)
 {
     static const std::map<int, Ending> endings{
+        {pointsPopup,
+         {Game::Fastfinger, twoPlayers,
+          [](GameTestApp& t, Form& f) {
+              auto& s = static_cast<Snap&>(f);
+              t.random.script.push_back(drawing(4, 9));
+              s.Command1->click();
+              QTest::keyClick(&s, Qt::Key_A);  // no match: the pot goes to Bruno
+          },
+          false}},
+        {turnPopup,
+         {Game::Matchmaker, twoPlayers,
+          [](GameTestApp& t, Form& f) {
+              auto& m = static_cast<Memory&>(f);
+              for (int b = 0; b < 18; ++b)
+                  t.random.script.push_back(drawing(b, 18));
+              m.Command1->click();
+              QTest::mouseClick(m.PictureBox[0], Qt::LeftButton);
+              QTest::mouseClick(m.PictureBox[1], Qt::LeftButton);  // a miss
+              t.clock.advance(1700);
+          },
+          false}},
         {Game::Fastfinger,
          {Game::Fastfinger, twoPlayers,
           [](GameTestApp& t, Form& f) {
@@ -188,20 +220,20 @@ const Ending& ending(int game)
           },
           false}},
     };
-    return endings.at(game);
+    return endings.at(row);
 }
 
 }  // namespace
 
-// Every way of closing the end-of-game pop-up, in every game: the mouse, Enter and Space
-// close it; Escape and the frame's close button leave it up. Once it has gone the game is
-// where its rules put it: idle, or Jigsaw's next picture.
+// Every way of closing every result pop-up, in every game: the mouse, Enter and Space close
+// it; Escape and the frame's close button leave it up. Once it has gone the game is where
+// its rules put it: idle after the end of a game, or going on.
 class PopupClosingTest : public TestCase {
     Q_OBJECT
 private slots:
-    void theEndOfGamePopupClosesByItsButtonOnly_data()
+    void aResultPopupClosesByItsButtonOnly_data()
     {
-        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("row");
         QTest::addColumn<int>("path");
         QTest::addColumn<bool>("closes");
         const std::pair<ClosePath, const char*> paths[] = {{ClosePath::Mouse, "mouse"},
@@ -209,28 +241,34 @@ private slots:
                                                            {ClosePath::Space, "Space"},
                                                            {ClosePath::Escape, "Escape"},
                                                            {ClosePath::FrameClose, "close button"}};
+        std::vector<std::pair<int, QByteArray>> rows;
         for (const GameInfo& info : gameCatalogue())
+            rows.emplace_back(info.number, QByteArray(info.title) + " end");
+        rows.emplace_back(pointsPopup, "Fastfinger points");
+        rows.emplace_back(turnPopup, "Matchmaker turn");
+        for (const auto& [row, rowName] : rows)
             for (const auto& [path, name] : paths)
-                QTest::addRow("%s, %s", info.title, name)
-                    << info.number << int(path) << (path != ClosePath::Escape && path != ClosePath::FrameClose);
+                QTest::addRow("%s, %s", rowName.constData(), name)
+                    << row << int(path) << (path != ClosePath::Escape && path != ClosePath::FrameClose);
     }
-    void theEndOfGamePopupClosesByItsButtonOnly()
+    void aResultPopupClosesByItsButtonOnly()
     {
-        QFETCH(int, game);
+        QFETCH(int, row);
         QFETCH(int, path);
         QFETCH(bool, closes);
-        const Ending& e = ending(game);
+        const Ending& e = ending(row);
         GameTestApp t;
         e.setUp(t);
-        openGameFromMenu(t, game);
-        Form& screen = t.app.gameScreen(game)->form();
+        openGameFromMenu(t, e.game);
+        Form& screen = t.app.gameScreen(e.game)->form();
         bool stayedOpen = false;
-        closeEndBy(t, ClosePath(path), stayedOpen);
+        closePopupBy(t, ClosePath(path), stayedOpen);
         e.playToTheEnd(t, screen);
         QCOMPARE(t.modal.opened.size(), qsizetype(1));
         QCOMPARE(t.modal.opened.first(), QStringLiteral("Rerozivevo"));
         QCOMPARE(stayedOpen, !closes);
-        QVERIFY(!t.app.form<WinGame>().isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<Popup*>(w) || !w->isVisible());
         const auto buttons = screen.findChildren<QPushButton*>();
         const auto captioned = [&](const QString& caption) {
             for (QPushButton* b : buttons)

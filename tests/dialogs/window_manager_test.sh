@@ -75,6 +75,19 @@ visible() { [ "$(xwininfo -id "$1" | awk '/Map State/ { print $3 }')" = IsViewab
 hidden() { ! visible "$1"; }
 prop() { xprop -id "$1" "$2"; }
 
+# Clicks at (x, y) of a window until the probe says `line`: on a busy machine a click can
+# come while the window is still being put back, and the window stays up until one lands.
+click_until() {
+  local window=$1 x=$2 y=$3 line=$4
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    for _ in $(seq 40); do
+      probe_said "$line" && return 0
+      sleep 0.05
+    done
+  done
+}
+
 wait_until "the screen" has_window Probe
 screen=$(window_of Probe)
 screen_dec=$((screen))
@@ -123,25 +136,13 @@ for name in "${dialogs[@]}"; do
   # Its OK, clicked with the mouse, closes it. On a busy machine a click can come while the
   # window is still being put back; it is clicked again while it stays open.
   read -r x y <<<"$(probe_line "ok $name")"
-  for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$dialog" "$x" "$y" click 1
-    for _ in $(seq 40); do
-      probe_said "closed $name" && break 2
-      sleep 0.05
-    done
-  done
+  click_until "$dialog" "$x" "$y" "closed $name"
   wait_until "$name closed by OK" probe_said "closed $name"
 done
 
 # The screen is no longer blocked: "Stop" takes a click.
 wait_until "the last dialog gone" probe_said "all closed"
 read -r x y <<<"$(probe_line stop)"
-for _ in 1 2 3 4 5; do
-  xdotool mousemove --window "$screen" "$x" "$y" click 1
-  for _ in $(seq 40); do
-    probe_said "stop clicked" && break 2
-    sleep 0.05
-  done
-done
+click_until "$screen" "$x" "$y" "stop clicked"
 wait_until "Stop clicked" probe_said "stop clicked"
 echo "window manager test: ${dialogs[*]} pass under openbox"

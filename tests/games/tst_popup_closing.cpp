@@ -88,6 +88,21 @@ void twoPlayers(GameTestApp& t)
     writeBoardPictures(t);
 }
 
+// "Incomincia" in Matchmaker with box b holding value b: boxes b and b + 9 are a pair.
+void startInOrder(GameTestApp& t, Memory& m)
+{
+    for (int b = 0; b < 18; ++b)
+        t.random.script.push_back(drawing(b, 18));
+    m.Command1->click();
+}
+
+// "Incomincia" in Fastfinger with word w on the left.
+void startWithWord(GameTestApp& t, Snap& s, int w)
+{
+    t.random.script.push_back(drawing(w, 9));
+    s.Command1->click();
+}
+
 void randomTopics(GameTestApp& t)
 {
     t.start();
@@ -101,8 +116,7 @@ const Ending& ending(int row)
          {Game::Fastfinger, twoPlayers,
           [](GameTestApp& t, Form& f) {
               auto& s = static_cast<Snap&>(f);
-              t.random.script.push_back(drawing(4, 9));
-              s.Command1->click();
+              startWithWord(t, s, 4);
               QTest::keyClick(&s, Qt::Key_A);  // no match: the pot goes to Bruno
           },
           false}},
@@ -110,9 +124,7 @@ const Ending& ending(int row)
          {Game::Matchmaker, twoPlayers,
           [](GameTestApp& t, Form& f) {
               auto& m = static_cast<Memory&>(f);
-              for (int b = 0; b < 18; ++b)
-                  t.random.script.push_back(drawing(b, 18));
-              m.Command1->click();
+              startInOrder(t, m);
               QTest::mouseClick(m.PictureBox[0], Qt::LeftButton);
               QTest::mouseClick(m.PictureBox[1], Qt::LeftButton);  // a miss
               t.clock.advance(1700);
@@ -122,8 +134,7 @@ const Ending& ending(int row)
          {Game::Fastfinger, twoPlayers,
           [](GameTestApp& t, Form& f) {
               auto& s = static_cast<Snap&>(f);
-              t.random.script.push_back(drawing(4, 9));
-              s.Command1->click();
+              startWithWord(t, s, 4);
               t.state().scoreA = t.state().scoreB = 0;
               t.state().pot = 50;
               t.clock.advance(t.state().speedInterval);  // nobody can win
@@ -133,9 +144,7 @@ const Ending& ending(int row)
          {Game::Matchmaker, twoPlayers,
           [](GameTestApp& t, Form& f) {
               auto& m = static_cast<Memory&>(f);
-              for (int b = 0; b < 18; ++b)
-                  t.random.script.push_back(drawing(b, 18));
-              m.Command1->click();
+              startInOrder(t, m);
               t.state().scoreA = 8;  // the last pair to find
               QTest::mouseClick(m.PictureBox[0], Qt::LeftButton);
               QTest::mouseClick(m.PictureBox[9], Qt::LeftButton);

@@ -121,15 +121,20 @@ void typeKey(QWidget* w, char c)
     QTest::keyClick(w, c);
 }
 
+Popup* visiblePopup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Popup*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
 std::shared_ptr<PopupSeen> closeNextPopup(TestApp& t, std::function<void()> whileOpen, std::int64_t afterMs)
 {
     auto seen = std::make_shared<PopupSeen>();
     t.modal.then(
         [seen, whileOpen = std::move(whileOpen)] {
-            Popup* popup = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<Popup*>(w); p && p->isVisible())
-                    popup = p;
+            Popup* popup = visiblePopup();
             QVERIFY2(popup, "no result pop-up is up");
             seen->shown = true;
             seen->headline = popup->Label1->text();

@@ -66,6 +66,9 @@ struct PopupSeen {
     QPoint place;  // its top left corner, in twips
 };
 
+// The result pop-up that is up, if any.
+Popup* visiblePopup();
+
 // The user's answer to the next modal window, whichever result pop-up it is: its lines are
 // read into the value returned (filled once it has been up), `whileOpen` runs, and its button
 // closes it, `afterMs` after it opened.

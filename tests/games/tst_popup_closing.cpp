@@ -41,10 +41,7 @@ void pressKey(QWidget* w, int key)
 void closePopupBy(GameTestApp& t, ClosePath path, bool& stayedOpen)
 {
     t.modal.then([path, &stayedOpen] {
-        Popup* popup = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<Popup*>(w); p && p->isVisible())
-                popup = p;
+        Popup* popup = visiblePopup();
         QVERIFY(popup);
         QApplication::setActiveWindow(popup);
         QPushButton* button = popup->Command1;
@@ -276,8 +273,7 @@ private slots:
         QCOMPARE(t.modal.opened.size(), qsizetype(1));
         QCOMPARE(t.modal.opened.first(), QStringLiteral("Rerozivevo"));
         QCOMPARE(stayedOpen, !closes);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<Popup*>(w) || !w->isVisible());
+        QVERIFY(!visiblePopup());
         const auto buttons = screen.findChildren<QPushButton*>();
         const auto captioned = [&](const QString& caption) {
             for (QPushButton* b : buttons)

@@ -220,7 +220,6 @@ void TopicGameFrame::startUpSequence()
 
     if (!playersReady() && !openPlayerSetup())
         return;  // the setup's Cancel has started the return to the menu
-    state.topicCancelled = false;
     beforeTopicChoice();
     const GetWords::Result topic = state.words[0].isEmpty() ? openTopicChooser() : GetWords::Result::Loaded;
     if (topic == GetWords::Result::Cancelled) {

@@ -1,6 +1,5 @@
 #include "guessing.h"
 
-#include "dialogs/popups.h"
 #include "games/frame/word_media.h"
 #include "shell/game_catalogue.h"
 #include "shell/ui.h"

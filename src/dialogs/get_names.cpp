@@ -40,7 +40,7 @@ GetNames::GetNames(App& app)
         option->setFont(makeFont({}));
         option->setToolTip(tip);
         option->adjustSize();
-        twips::setRect(option, {QPoint(240, top), option->size() * twips::perPixel});
+        twips::setRect(option, {QPoint(240, top), twips::sizeOf(option, option->size())});
         return option;
     };
     Option1 = makeOption(QStringLiteral(" 1 giocatore"), QStringLiteral(" 1 player "), 240);

@@ -22,7 +22,7 @@ QRadioButton* makeOption(QWidget* parent, const char* caption, const char* tip, 
     option->setFont(makeFont({}));
     option->setToolTip(QString::fromUtf8(tip));
     option->adjustSize();
-    twips::setRect(option, {place, option->size() * twips::perPixel});
+    twips::setRect(option, {place, twips::sizeOf(option, option->size())});
     return option;
 }
 

@@ -61,7 +61,7 @@ HelpForm::HelpForm(App& app)
     // Opening the menu shows the page that explains it.
     connect(soundEffectsMenu, &QMenu::aboutToShow, this, [this] { showPage(soundEffectsPage); });
 
-    const int menuHeightTw = menuBar->sizeHint().height() * twips::perPixel;
+    const int menuHeightTw = twips::sizeOf(this, menuBar->sizeHint()).height();
     twips::setRect(menuBar, {0, 0, 7650, menuHeightTw});
     twips::resize(this, 7650, 5280 + menuHeightTw);
     setFixedSize(size());

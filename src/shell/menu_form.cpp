@@ -52,7 +52,6 @@ MenuForm::MenuForm(App& app)
         const int pictureWidth = i == 2 ? 6975 : 6960;
         Picture1.slot(i) = makeLabel(quarter, {}, {0, 0, pictureWidth, 5145});
     }
-    screen::recentreBackground(*this, *Background);
 
     // Last, so that at start-up the pictures being decoded on the second core are further on.
     const QStringList pictures = pictureFiles();
@@ -74,12 +73,6 @@ void MenuForm::restartMusicIfOn()
         return;
     MusicTimer.setInterval(20);
     MusicTimer.start();
-}
-
-void MenuForm::resizeEvent(QResizeEvent* event)
-{
-    AppForm::resizeEvent(event);
-    screen::recentreBackground(*this, *Background);
 }
 
 void MenuForm::timer1Tick()
@@ -141,7 +134,7 @@ void MenuForm::selectGame(int index)
     }
     setPointer(Pointer::Hourglass);
     Form& screenForm = game->form();
-    screenForm.setMaximised(isMaximised());
+    screenForm.takeWindowSizeOf(*this);
     game->startRelayTimer().start();
     screenForm.show();
     setPointer(Pointer::Normal);
@@ -182,7 +175,7 @@ void showMenuInsteadOf(App& app, Form& screen, bool takeWindowState)
 {
     MenuForm& menu = app.form<MenuForm>();
     if (takeWindowState)
-        menu.setMaximised(screen.isMaximised());
+        menu.takeWindowSizeOf(screen);
     menu.restartMusicIfOn();
     menu.show();
     screen.hide();

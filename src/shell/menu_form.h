@@ -36,7 +36,6 @@ public:
     void restartMusicIfOn();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void unload() override;
 
 private:

@@ -52,8 +52,7 @@ void autoSizeLabel(QLabel* label)
 {
     const QRect before = twips::rect(label);
     label->adjustSize();
-    twips::setRect(label,
-                   QRect(before.topLeft(), QSize(label->width() * twips::perPixel, label->height() * twips::perPixel)));
+    twips::setRect(label, QRect(before.topLeft(), twips::sizeOf(label, label->size())));
 }
 
 void setTextColour(QWidget* w, const QColor& colour)

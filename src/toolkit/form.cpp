@@ -1,6 +1,8 @@
 #include "form.h"
 
 #include "clock.h"
+#include "fonts.h"
+#include "pictures.h"
 #include "services.h"
 #include "twips.h"
 #include "window_frame.h"
@@ -40,9 +42,17 @@ protected:
     }
 };
 
+namespace {
+
+// The scale of the screen last shown or resized: the dialogs opened over it take it.
+double dialogFactor = 1.0;
+
+}  // namespace
+
 Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour)
     : QWidget(nullptr), modal_(modal), kind_(kind), focusRing_(new FocusRing(this))
 {
+    watchDesignFonts();
     focusWatch_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { placeFocusRing(now); });
     setWindowTitle(caption);
@@ -59,10 +69,16 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
     setPalette(pal);
     setAutoFillBackground(true);
     if (kind != Kind::Screen) {
+        // Built while a screen is scaled: its controls are placed at that scale as they come.
+        if (dialogFactor != 1.0) {
+            twips::setScale(this, {dialogFactor, {}});
+            rescaleFonts(this);
+        }
         twips::resize(this, widthTw, heightTw);
         setFixedSize(size());
     } else {
-        twips::resize(this, widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
+        designInsideTw_ = QSize(widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
+        twips::resize(this, designInsideTw_.width(), designInsideTw_.height());
         // a minimum size the window manager keeps to when the user drags the frame
         setMinimumSize(size());
     }
@@ -104,6 +120,55 @@ void Form::setMaximised(bool maximised)
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
+void Form::takeWindowSizeOf(const Form& other)
+{
+    const Qt::WindowStates sizeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+    setWindowState((windowState() & ~(sizeStates | Qt::WindowMinimized)) | (other.windowState() & sizeStates));
+    if (!(other.windowState() & sizeStates) && other.size() != size())
+        resize(other.size());
+}
+
+void Form::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void Form::scaleToWindow()
+{
+    const double designW = twips::toPixels(designInsideTw_.width());
+    const double designH = twips::toPixels(designInsideTw_.height());
+    const double factor = std::max(1.0, std::min(width() / designW, height() / designH));
+    const QSize drawn(twips::toPixels(designInsideTw_.width(), factor),
+                      twips::toPixels(designInsideTw_.height(), factor));
+    const QPoint offset((width() - drawn.width()) / 2, (height() - drawn.height()) / 2);
+    applyScale({factor, offset});
+    dialogFactor = factor;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(window);
+        if (form && form->kind_ != Kind::Screen)
+            form->applyScale({factor, {}});
+    }
+}
+
+void Form::applyScale(const twips::Scale& scale)
+{
+    if (twips::scaleOf(this) == scale)
+        return;
+    // A dialog's size in the design (some settle theirs after they are built).
+    const QSize designTw = twips::rect(this).size();
+    twips::setScale(this, scale);
+    if (kind_ != Kind::Screen) {
+        // The dialog grows about its centre, where it was placed.
+        const QPoint centre = geometry().center();
+        setFixedSize(twips::toPixels(designTw.width(), scale.factor), twips::toPixels(designTw.height(), scale.factor));
+        QRect placed = geometry();
+        placed.moveCenter(centre);
+        twips::move(this, placed.x() * twips::perPixel, placed.y() * twips::perPixel);
+    }
+    rescaleFonts(this);
+    refreshPictures(this);
+}
+
 void Form::setPointer(Pointer pointer)
 {
     switch (pointer) {
@@ -127,7 +192,8 @@ void Form::centreOnScreen()
     const QRect area = screen->geometry();
     const int screenW = area.width() * twips::perPixel;
     const int screenH = area.height() * twips::perPixel;
-    const QRect r = twips::rect(this);
+    // The window's size as drawn, in the desktop's twips.
+    const QSize r = size() * twips::perPixel;
     const int frameW = kind_ == Kind::Screen ? screenFrameWidthTw : 0;
     const int frameH = kind_ == Kind::Screen ? screenFrameHeightTw : 0;
     twips::move(this, area.x() * twips::perPixel + (screenW - r.width() - frameW) / 2,
@@ -139,6 +205,20 @@ void Form::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         emit hidden();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (kind_ == Kind::Screen)
+        scaleToWindow();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (kind_ == Kind::Screen)
+        scaleToWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -236,6 +316,15 @@ void Form::keyPressEvent(QKeyEvent* event)
         enterPressed();
         return;
     }
+    if (kind_ == Kind::Screen && event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
+        toggleFullScreen();
+        return;
+    }
+    // Escape means nothing else on a screen: it leaves full screen.
+    if (kind_ == Kind::Screen && event->key() == Qt::Key_Escape && (windowState() & Qt::WindowFullScreen)) {
+        toggleFullScreen();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -259,7 +348,7 @@ QList<QWidget*> Form::readingOrder(QWidget* alsoThis) const
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& a, const Place& b) { return a.topLeft.y() < b.topLeft.y(); });
     // Controls whose tops lie within a few pixels of a row's first control belong to its row.
-    constexpr int rowTolerancePx = 4;
+    const int rowTolerancePx = twips::toPixels(4 * twips::perPixel, twips::scaleOf(this).factor);
     auto rowStart = places.begin();
     while (rowStart != places.end()) {
         auto rowEnd = rowStart;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "twips.h"
+
 class FocusRing;
 class ModalRunner;
 class Timer;
@@ -38,6 +40,11 @@ public:
 
     bool isMaximised() const;
     void setMaximised(bool maximised);
+    // A screen shown instead of `other` takes its size: maximised, full screen, or the size the
+    // user gave it.
+    void takeWindowSizeOf(const Form& other);
+    // F11 on a screen: full screen, or back to the window it was.
+    void toggleFullScreen();
     void setPointer(Pointer pointer);
     // Centres the window, frame included, on the screen.
     void centreOnScreen();
@@ -55,6 +62,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,9 +84,14 @@ private:
     QWidget* modalOwner() const;
     // tabOrder(), with `alsoThis` in its place whether or not it can take the focus.
     QList<QWidget*> readingOrder(QWidget* alsoThis) const;
+    // A screen's design fills as much of its window as keeps its proportions, centred; the
+    // dialogs follow the screen on show. At the design size the scale is 1.
+    void scaleToWindow();
+    void applyScale(const twips::Scale& scale);
 
     ModalRunner& modal_;
     Kind kind_;
+    QSize designInsideTw_;
     FocusRing* focusRing_;
     QPointer<QWidget> ringed_;  // the control the ring is around
     QMetaObject::Connection focusWatch_;

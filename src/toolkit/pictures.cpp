@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -182,28 +183,100 @@ void namePicture(QLabel* target, const QString& name)
     target->setAccessibleName(name);
 }
 
+namespace {
+
+constexpr const char* pictureProperty = "rz_picture";
+constexpr const char* fitProperty = "rz_picture_fit";
+constexpr const char* sharpProperty = "rz_picture_sharp";
+
+// How many device pixels `target` draws for each pixel of a picture at its own size.
+double enlargement(const QLabel* target)
+{
+    return twips::scaleOf(target).factor * target->devicePixelRatioF();
+}
+
+}  // namespace
+
+QString sharpPicturePath(const QString& path)
+{
+    const int dot = path.lastIndexOf(u'.');
+    const int slash = path.lastIndexOf(u'/');
+    if (dot <= slash + 1)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
 bool loadPicture(QLabel* target, const QString& path, PictureFit fit)
 {
+    target->setProperty(pictureProperty, QVariant());
     if (path.isEmpty()) {
         target->clear();
         namePicture(target, {});
         return true;
     }
-    const QImage image = readPicture(path);
+    // Shown larger than its own size, a built-in picture is drawn from its copy at twice the
+    // size; a user's picture has none and is scaled smoothly.
+    QImage image;
+    bool sharp = false;
+    if (enlargement(target) > 1.0) {
+        const QString sharpPath = sharpPicturePath(path);
+        if (QFileInfo::exists(sharpPath)) {
+            image = readPicture(sharpPath);
+            sharp = !image.isNull();
+        }
+    }
+    if (!sharp)
+        image = readPicture(path);
     if (image.isNull()) {
         target->clear();
         namePicture(target, {});
         return false;
     }
+    // The picture's own size, the size the design places it at.
+    const QSize own = sharp ? image.size() / 2 : image.size();
+    target->setProperty(pictureProperty, path);
+    target->setProperty(fitProperty, int(fit));
+    target->setProperty(sharpProperty, sharp);
     namePicture(target, coveredPictureName);
-    target->setScaledContents(fit == PictureFit::Stretch);
-    if (fit == PictureFit::Natural)
+    if (fit == PictureFit::Natural) {
+        // At its own size in the design, so at the window's scale on the screen.
+        target->setScaledContents(false);
         target->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const double dpr = target->devicePixelRatioF();
+        const QSize shown = QSize(twips::toPixels(own.width() * twips::perPixel, twips::scaleOf(target).factor),
+                                  twips::toPixels(own.height() * twips::perPixel, twips::scaleOf(target).factor));
+        const QSize device = (QSizeF(shown) * dpr).toSize();
+        QPixmap pixmap = QPixmap::fromImage(
+            device == image.size() ? image : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(dpr);
+        target->setPixmap(pixmap);
+        return true;
+    }
+    // Over the label, which for SizeToPicture takes the picture's own size in the design.
+    target->setScaledContents(true);
     target->setPixmap(QPixmap::fromImage(image));
     if (fit == PictureFit::SizeToPicture) {
         const QRect r = twips::rect(target);
-        twips::setRect(target,
-                       QRect(r.topLeft(), QSize(image.width() * twips::perPixel, image.height() * twips::perPixel)));
+        twips::setRect(target, QRect(r.topLeft(), own * twips::perPixel));
     }
     return true;
+}
+
+void refreshPictures(QWidget* window)
+{
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        const QVariant path = label->property(pictureProperty);
+        if (!path.isValid() || label->window() != window)
+            continue;
+        const auto fit = PictureFit(label->property(fitProperty).toInt());
+        const bool wantsSharp = enlargement(label) > 1.0;
+        // A stretched picture follows its label by itself; it needs reading again only when
+        // it should now come from the other file.
+        if (fit != PictureFit::Natural && wantsSharp == label->property(sharpProperty).toBool())
+            continue;
+        const QString name = label->accessibleName();
+        loadPicture(label, path.toString(), fit);
+        namePicture(label, name);
+    }
 }

@@ -14,6 +14,7 @@
 
 class QIODevice;
 class QLabel;
+class QWidget;
 
 // Decodes a JPEG, BMP or GIF (or any format Qt reads) by path. A missing, unreadable,
 // truncated or absurdly large file gives a null image: the caller tests for it. `format` names
@@ -36,6 +37,11 @@ extern const QString coveredPictureName;
 // be read; the label is then cleared. A picture shown is named `coveredPictureName` for screen
 // readers until the screen names it with its word (namePicture); a cleared label has no name.
 bool loadPicture(QLabel* target, const QString& path, PictureFit fit);
+// A window's scale changed (twips.h): its pictures are drawn again at the new size, each from
+// the file that suits it.
+void refreshPictures(QWidget* window);
+// The copy of a built-in picture at twice its size: "cane@2x.jpg" beside "cane.jpg".
+QString sharpPicturePath(const QString& path);
 // The name a screen reader gives the picture in `target`, once its word may be known.
 void namePicture(QLabel* target, const QString& name);
 inline bool loadPicture(QLabel* target, const QString& path, bool fitToPicture = false)

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 OutlineShape::OutlineShape(QWidget* parent, int lineWidthPx, const QColor& colour)
     : QWidget(parent), colour_(colour), lineWidth_(lineWidthPx)
 {
@@ -16,9 +18,14 @@ void OutlineShape::setLineColour(const QColor& colour)
     update();
 }
 
+int OutlineShape::lineWidth() const
+{
+    return std::max(1, twips::toPixels(lineWidth_ * twips::perPixel, twips::scaleOf(this).factor));
+}
+
 QPen OutlineShape::pen() const
 {
-    return QPen(colour_, lineWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(colour_, lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 RectangleShape::RectangleShape(QWidget* parent, int lineWidthPx, const QColor& colour)
@@ -77,8 +84,9 @@ void LineShape::paintEvent(QPaintEvent*)
     // The points are in the parent's twips; the painter's origin is this control's corner. A
     // line of odd width runs through the middle of its pixels, so that it stays sharp.
     const qreal centre = lineWidth() % 2 ? 0.5 : 0.0;
-    const auto local = [&](QPoint tw) {
-        return QPointF(tw) / twips::perPixel - QPointF(pos()) + QPointF(centre, centre);
-    };
+    const double f = twips::scaleOf(this).factor;
+    const QRect placed = twips::rect(this);
+    const QPointF corner(twips::toPixels(placed.x(), f), twips::toPixels(placed.y(), f));
+    const auto local = [&](QPoint tw) { return twips::pixelsIn(this, tw) - corner + QPointF(centre, centre); };
     painter.drawLine(local(from_), local(to_));
 }

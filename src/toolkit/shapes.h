@@ -12,7 +12,8 @@ public:
 
     void setLineColour(const QColor& colour);
     QColor lineColour() const { return colour_; }
-    int lineWidth() const { return lineWidth_; }
+    // In pixels: the design's width at the window's scale, never under one pixel.
+    int lineWidth() const;
 
 protected:
     QPen pen() const;

@@ -478,6 +478,10 @@ private slots:
         if (grown)
             g.s->resize(1201, 901);
         const QPoint background = g.s->Background->mapToGlobal(QPoint(0, 0)) * twips::perPixel;
+        // The design's twips grow with the window (1201 / 929 when grown).
+        const double f = twips::scaleOf(g.s).factor;
+        QCOMPARE(f, grown ? 1201.0 / 929 : 1.0);
+        const auto onBackground = [&](QPoint tw) { return background + (QPointF(tw) * f).toPoint(); };
         QPoint endAt, pointsAt;
         // nobody presses until the pot holds everything: the end-of-game pop-up
         g.t.modal.then([&] {
@@ -493,8 +497,8 @@ private slots:
         g.start(0);
         g.press('A');
         QCOMPARE(g.t.modal.opened.size(), 2);
-        QCOMPARE(endAt, background + QPoint(5160, 6060));
-        QCOMPARE(pointsAt, background + QPoint(5160, 6840));
+        QCOMPARE(endAt, onBackground({5160, 6060}));
+        QCOMPARE(pointsAt, onBackground({5160, 6840}));
     }
 
     void aSetupCancelledWithKeysTypedButNeverConfirmedReturnsToTheMenu()

@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(menu.isMaximised(), gameMaximisedAtReturn);
     }
 
-    void backgroundStaysCentredWhenTheWindowGrows()
+    void backgroundGrowsWithTheWindowAndStaysCentred()
     {
         GameTestApp t;
         startReadyToPlay(t);
@@ -494,12 +494,17 @@ private slots:
         TopicGameFrame& f = frame(t, Game::Fastfinger);
         // at the design size the panel fills the inside
         QCOMPARE(twips::rect(&f).size(), QSize(13935, 10305));
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(0, 0));
-        // inside 18015 x 13515 twips, over the frame 18090 x 13770: halves 9045 and 6885
+        QCOMPARE(f.Background->geometry(), QRect(0, 0, 929, 667));
+        // Wider than tall against the design: the width sets the scale (1201 / 929), and the
+        // design, 1201 x 888, is centred in the height. The panel's place in it is unchanged.
         f.resize(1201, 901);
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9045 - 7005, 6885 - 5280));
-        f.resize(1202, 902);  // over the frame 18105 x 13785: halves 9052 and 6892 (to even)
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(9052 - 7005, 6892 - 5280));
+        QCOMPARE(f.Background->geometry(), QRect(0, 6, 1201, 862));
+        QCOMPARE(twips::rect(f.Background), QRect(0, 0, 13935, 10005));
+        // Taller than wide: the height sets it, twice the design, centred across.
+        f.resize(929 * 2 + 101, 687 * 2);
+        QCOMPARE(twips::scaleOf(&f).factor, 2.0);
+        QCOMPARE(f.Background->geometry(), QRect(50, 0, 1858, 1334));
+        QCOMPARE(twips::rect(f.Background), QRect(0, 0, 13935, 10005));
         // never smaller than the design
         f.resize(600, 400);
         QCOMPARE(twips::rect(&f).size(), QSize(13935, 10305));

@@ -313,7 +313,7 @@ private slots:
         QTest::addColumn<QSize>("labelSize");
         QTest::addColumn<bool>("scaled");
         QTest::newRow("stretched") << int(PictureFit::Stretch) << QSize(100, 80) << true;
-        QTest::newRow("label takes its size") << int(PictureFit::SizeToPicture) << QSize(25, 18) << false;
+        QTest::newRow("label takes its size") << int(PictureFit::SizeToPicture) << QSize(25, 18) << true;
         QTest::newRow("own size in the corner") << int(PictureFit::Natural) << QSize(100, 80) << false;
     }
     void pictureFitsItsLabelThreeWays()

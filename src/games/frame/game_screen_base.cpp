@@ -8,6 +8,7 @@
 #include "shell/screen_geometry.h"
 #include "shell/ui.h"
 #include "toolkit/controls.h"
+#include "toolkit/fonts.h"
 #include "toolkit/twips.h"
 
 GameScreenBase::GameScreenBase(App& app, const Setup& setup)
@@ -18,7 +19,6 @@ GameScreenBase::GameScreenBase(App& app, const Setup& setup)
       game_(setup.game)
 {
     Background = makePanel(this, {0, 0, screen::backgroundWidthTw, setup.backgroundHeightTw}, setup.colour);
-    screen::recentreBackground(*this, *Background);
     Timer3.setOnTick([this] {
         Timer3.stop();
         returnToMenu();
@@ -66,7 +66,7 @@ void GameScreenBase::showEnding(const GameEnding& ending, const PopupPlace& plac
     popup.Label2->setToolTip(ending.detailTip);
     setTextColour(popup.Label2,
                   ending.detailColour.isValid() ? ending.detailColour : popup.palette().color(QPalette::WindowText));
-    const QFont popupFont = popup.Label2->font();
+    const QFont popupFont = designFont(popup.Label2);
     if (ending.detailPoints > 0) {
         QFont font = popupFont;
         font.setPointSizeF(ending.detailPoints);
@@ -89,20 +89,14 @@ void GameScreenBase::showEnding(const GameEnding& ending, const PopupPlace& plac
 
 void GameScreenBase::placeOnBackground(QWidget& popup, int left, int top) const
 {
-    const QPoint origin = Background->mapToGlobal(QPoint(0, 0));
-    twips::move(&popup, origin.x() * twips::perPixel + left, origin.y() * twips::perPixel + top);
+    twips::moveOver(&popup, Background, QPoint(left, top));
 }
 
 void GameScreenBase::placeTopOnBackground(QWidget& popup, int top) const
 {
-    const int backgroundTop = Background->mapToGlobal(QPoint(0, 0)).y() * twips::perPixel;
-    twips::move(&popup, twips::left(&popup), backgroundTop + top);
-}
-
-void GameScreenBase::resizeEvent(QResizeEvent* event)
-{
-    AppForm::resizeEvent(event);
-    screen::recentreBackground(*this, *Background);
+    const int left = twips::left(&popup);
+    twips::moveOver(&popup, Background, QPoint(0, top));
+    twips::move(&popup, left, twips::top(&popup));
 }
 
 void GameScreenBase::unload()

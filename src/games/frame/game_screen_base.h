@@ -61,7 +61,6 @@ protected:
     // The same for its top only; it keeps its left edge.
     void placeTopOnBackground(QWidget& popup, int top) const;
 
-    void resizeEvent(QResizeEvent* event) override;
     void unload() override;
 
     const int game_;

@@ -49,10 +49,12 @@ void LeaningMan::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Twips of the hanging man's drawing, turned for this frame, then down to pixels.
-    painter.setTransform(leaningFigure(frame_) * QTransform::fromScale(1.0 / twips::perPixel, 1.0 / twips::perPixel));
-    // Cosmetic pens keep their pixel widths under the turn and the twip scale.
-    const auto pen = [](int widthPx) {
-        QPen p(manColour, widthPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const double f = twips::scaleOf(this).factor;
+    painter.setTransform(leaningFigure(frame_) * QTransform::fromScale(f / twips::perPixel, f / twips::perPixel));
+    // Cosmetic pens keep their pixel widths under the turn and the twip scale; they grow with
+    // the window's scale like everything else.
+    const auto pen = [f](int widthPx) {
+        QPen p(manColour, widthPx * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setCosmetic(true);
         return p;
     };

@@ -34,8 +34,10 @@ PieceImage::PieceImage(QWidget* pictureBox, Kind kind, int piece) : QWidget(pict
 void PieceImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The shapes are drawn in the picture box's pixels.
+    // The shapes are drawn in the picture box's pixels at the design size.
     painter.translate(-QPointF(pos()));
+    const double f = twips::scaleOf(this).factor;
+    painter.scale(f, f);
     if (kind_ == Kind::Cover) {
         // Sharp edges: each pixel belongs to one cover, so neighbours leave no seam between them.
         painter.fillPath(pieceShape(piece_), coverColour);

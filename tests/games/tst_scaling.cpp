@@ -1,0 +1,195 @@
+#include "game_fixtures.h"
+#include "test_case.h"
+
+#include "dialogs/options.h"
+#include "dialogs/popups.h"
+#include "shell/game_catalogue.h"
+#include "shell/menu_form.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// A control as the design places it: its twips from its window's design origin, and the
+// font it was given, read at the design size.
+struct Placed {
+    QWidget* control;
+    QRectF designTw;
+    double points;
+    bool insideInTheDesign;  // some lie a pixel over their window's edge by design
+};
+
+// Every visible control the screens placed in twips, with its place from the window's design
+// origin (the sum of the twips of the panels it lies on).
+QList<Placed> placedControls(QWidget* window)
+{
+    const QRectF windowTw(QPointF(0, 0), QSizeF(twips::rect(window).size()));
+    QList<Placed> placed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->window() != window || !w->isVisibleTo(window) || !w->property("rz_twips").isValid())
+            continue;
+        QRectF r = twips::rect(w);
+        bool chainPlaced = true;
+        for (QWidget* p = w->parentWidget(); p != window; p = p->parentWidget()) {
+            chainPlaced = chainPlaced && p->property("rz_twips").isValid();
+            r.translate(twips::rect(p).topLeft());
+        }
+        if (chainPlaced)
+            placed.push_back({w, r, designFont(w).pointSizeF(), windowTw.contains(r)});
+    }
+    return placed;
+}
+
+// Grows `window` until its design is drawn `factor` times as large.
+void growTo(QWidget* window, double factor)
+{
+    window->resize(int(std::lround(929 * factor)), int(std::lround(687 * factor)));
+}
+
+// What a window shows at `factor`: every control inside the window, at its design place
+// times the factor (from the centred design's corner) within a pixel, its font grown as much.
+void checkDrawnAtScale(QWidget* window, const QList<Placed>& design, double factor)
+{
+    const twips::Scale scale = twips::scaleOf(window);
+    QCOMPARE(scale.factor, factor);
+    QVERIFY(!design.isEmpty());
+    for (const Placed& p : design) {
+        const QString name = p.control->objectName().isEmpty() ? QString::fromUtf8(p.control->metaObject()->className())
+                                                                : p.control->objectName();
+        const QRect drawn(p.control->mapTo(window, QPoint(0, 0)), p.control->size());
+        const QRectF expected(QPointF(scale.offset) + p.designTw.topLeft() * factor / twips::perPixel,
+                              p.designTw.size() * factor / twips::perPixel);
+        const auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+        QVERIFY2(near(drawn.x(), expected.x()) && near(drawn.y(), expected.y()) &&
+                     near(drawn.width(), expected.width()) && near(drawn.height(), expected.height()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the design puts it at %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+        if (p.insideInTheDesign)
+            QVERIFY2(window->rect().contains(drawn) || drawn.isEmpty(), qPrintable(name + QStringLiteral(" leaves the window")));
+        const bool showsText = qobject_cast<QLabel*>(p.control) || qobject_cast<QAbstractButton*>(p.control) ||
+                               qobject_cast<QLineEdit*>(p.control);
+        if (showsText && p.points > 0) {
+            QVERIFY2(std::abs(p.control->font().pointSizeF() - p.points * factor) < 0.01,
+                     qPrintable(QStringLiteral("%1: %2 pt, the design's %3 pt at %4")
+                                    .arg(name)
+                                    .arg(p.control->font().pointSizeF())
+                                    .arg(p.points)
+                                    .arg(factor)));
+        }
+    }
+}
+
+}  // namespace
+
+// The screens and the dialogs over them drawn larger as the window grows.
+class ScalingTest : public TestCase {
+    Q_OBJECT
+private slots:
+    void everyScreenGrowsWithItsWindow_data()
+    {
+        QTest::addColumn<int>("game");  // 0: the menu
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("factor");
+        const QList<std::tuple<const char*, QSize, double>> sizes = {
+            {"design size", {929, 687}, 1.0},
+            {"x 1.5", {1394, 1031}, 1394.0 / 929},
+            {"x 2", {1858, 1374}, 2.0},
+            {"1920 x 1080", {1920, 1080}, 1080.0 / 687},
+        };
+        QList<std::pair<int, QByteArray>> screens = {{0, "menu"}};
+        for (const GameInfo& game : gameCatalogue())
+            screens.push_back({game.number, game.title});
+        for (const auto& [game, title] : screens) {
+            for (const auto& [label, size, factor] : sizes)
+                QTest::addRow("%s, %s", title.constData(), label) << game << size << factor;
+        }
+    }
+    void everyScreenGrowsWithItsWindow()
+    {
+        QFETCH(int, game);
+        QFETCH(QSize, window);
+        QFETCH(double, factor);
+        GameTestApp t;
+        startReadyToPlay(t);
+        writeBoardPictures(t);
+        Form* screen = &t.app.form<MenuForm>();
+        if (game != 0) {
+            openGameFromMenu(t, game);
+            screen = &t.app.gameScreen(game)->form();
+        }
+        const QList<Placed> design = placedControls(screen);
+        screen->resize(window);
+        checkDrawnAtScale(screen, design, factor);
+        // back at the design size, every control is where it was
+        screen->resize(929, 687);
+        checkDrawnAtScale(screen, design, 1.0);
+    }
+
+    // The dialogs opened over a grown screen are drawn at its scale too, about their centre.
+    void dialogsTakeTheScreensScale()
+    {
+        GameTestApp t;
+        startReadyToPlay(t);
+        MenuForm& menu = t.app.form<MenuForm>();
+        Options& options = t.app.form<Options>();  // built at the design size
+        const QList<Placed> optionsDesign = placedControls(&options);
+        const QPoint optionsCentre = options.geometry().center();
+        growTo(&menu, 2.0);
+        QCOMPARE(options.size(), QSize(twips::toPixels(twips::width(&options) * 2),
+                                       twips::toPixels(twips::height(&options) * 2)));
+        QVERIFY((options.geometry().center() - optionsCentre).manhattanLength() <= 2);
+        checkDrawnAtScale(&options, optionsDesign, 2.0);
+        // a dialog built while the screen is grown comes at its scale
+        WinGame& popup = t.app.form<WinGame>();
+        QCOMPARE(twips::scaleOf(&popup).factor, 2.0);
+        QCOMPARE(popup.Command1->height(), twips::toPixels(twips::height(popup.Command1), 2.0));
+        menu.resize(929, 687);
+        QCOMPARE(twips::scaleOf(&popup).factor, 1.0);
+        QCOMPARE(popup.Command1->height(), twips::toPixels(twips::height(popup.Command1)));
+    }
+
+    // F11 makes each screen full screen and back; Escape leaves full screen; a game opened
+    // from a full-screen menu is full screen too, and so is the menu it returns to.
+    void f11TogglesFullScreenAndTheGamesFollow()
+    {
+        GameTestApp t;
+        startReadyToPlay(t);
+        MenuForm& menu = t.app.form<MenuForm>();
+        QTest::keyClick(&menu, Qt::Key_F11);
+        QVERIFY(menu.windowState() & Qt::WindowFullScreen);
+        openGameFromMenu(t, Game::Hangman);
+        Form& hangman = t.app.gameScreen(Game::Hangman)->form();
+        QVERIFY(hangman.windowState() & Qt::WindowFullScreen);
+        QTest::keyClick(&hangman, Qt::Key_Escape);
+        QVERIFY(!(hangman.windowState() & Qt::WindowFullScreen));
+        QTest::keyClick(&hangman, Qt::Key_Escape);  // not full screen: Escape does nothing
+        QVERIFY(!(hangman.windowState() & Qt::WindowFullScreen));
+        QTest::keyClick(&hangman, Qt::Key_F11);
+        QVERIFY(hangman.windowState() & Qt::WindowFullScreen);
+        QTest::keyClick(&hangman, Qt::Key_F11);
+        QVERIFY(!(hangman.windowState() & Qt::WindowFullScreen));
+        // a dialog is never made full screen
+        Options& options = t.app.form<Options>();
+        QTest::keyClick(&options, Qt::Key_F11);
+        QVERIFY(!(options.windowState() & Qt::WindowFullScreen));
+    }
+};
+
+QTEST_MAIN(ScalingTest)
+#include "tst_scaling.moc"

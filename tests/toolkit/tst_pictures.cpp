@@ -333,6 +333,61 @@ private slots:
         if (PictureFit(fit) == PictureFit::Natural)
             QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
     }
+
+    // Drawn larger than its own size, a built-in picture comes from its copy at twice the size;
+    // a user's picture, which has none, is scaled smoothly. Both follow the window's scale.
+    void picturesShownLargerComeFromTheirSharpCopy_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::newRow("own size in the corner") << int(PictureFit::Natural);
+        QTest::newRow("label takes its size") << int(PictureFit::SizeToPicture);
+        QTest::newRow("stretched") << int(PictureFit::Stretch);
+    }
+    void picturesShownLargerComeFromTheirSharpCopy()
+    {
+        QFETCH(int, fit);
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, QSize size, const QColor& colour) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(dir.filePath(name), "jpg", 100));
+        };
+        write(QStringLiteral("cane.jpg"), {25, 18}, Qt::red);
+        write(QStringLiteral("cane@2x.jpg"), {50, 36}, Qt::blue);
+        write(QStringLiteral("mine.jpg"), {25, 18}, Qt::green);
+        QWidget window;
+        QLabel label(&window);
+        twips::setRect(&label, {0, 0, 1500, 1200});
+        const auto shown = [&] { return label.pixmap().toImage().pixelColor(5, 5); };
+        const auto isColour = [](const QColor& seen, const QColor& colour) {
+            return std::abs(seen.red() - colour.red()) < 8 && std::abs(seen.green() - colour.green()) < 8 &&
+                   std::abs(seen.blue() - colour.blue()) < 8;
+        };
+
+        QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("cane.jpg")), PictureFit(fit)));
+        QVERIFY(isColour(shown(), Qt::red));
+        QCOMPARE(label.pixmap().size(), QSize(25, 18));
+        namePicture(&label, QStringLiteral("il cane"));
+
+        twips::setScale(&window, {2.0, {}});
+        refreshPictures(&window);
+        QVERIFY(isColour(shown(), Qt::blue));
+        QCOMPARE(label.pixmap().size(), QSize(50, 36));
+        QCOMPARE(label.accessibleName(), QStringLiteral("il cane"));  // still named with its word
+        if (PictureFit(fit) != PictureFit::Stretch)
+            QCOMPARE(label.size(), PictureFit(fit) == PictureFit::Natural ? QSize(200, 160) : QSize(50, 36));
+
+        QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("mine.jpg")), PictureFit(fit)));
+        QVERIFY(isColour(shown(), Qt::green));
+        if (PictureFit(fit) == PictureFit::Natural)
+            QCOMPARE(label.pixmap().size(), QSize(50, 36));  // drawn at the window's scale
+
+        QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("cane.jpg")), PictureFit(fit)));
+        twips::setScale(&window, {1.0, {}});
+        refreshPictures(&window);
+        QVERIFY(isColour(shown(), Qt::red));
+        QCOMPARE(label.pixmap().size(), QSize(25, 18));
+    }
 };
 
 QTEST_MAIN(PicturesTest)

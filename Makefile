@@ -7,6 +7,7 @@
 # make package        build the Debian package rerozivevo_*.deb into the build folder
 # make package-check  check that package: lintian, its files, and its program started offscreen
 # make screenshots    the menu and each game in play, under a virtual X server, into docs/screenshots/
+#                     (SCALE=1 for the design size; by default twice as large)
 #
 # BUILD (default build) names the build folder; BUILD_TYPE (default RelWithDebInfo) and
 # CMAKE_ARGS (for example -DRZ_CONTENT=OFF) go to CMake's configure step; like any CMake
@@ -15,6 +16,7 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
+SCALE ?= 2
 
 .PHONY: all setup configure build run test bench soak fuzz package package-check screenshots clean
 
@@ -61,7 +63,7 @@ package-check: package
 # pngquant keeps each picture small enough for the README and the software centres.
 screenshots: build
 	@cmake --build $(BUILD) --target rz-screenshots
-	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/packaging/rz-screenshots --data $(BUILD)/app --out docs/screenshots
+	@xvfb-run -a -s "-screen 0 1920x1440x24" $(BUILD)/packaging/rz-screenshots --data $(BUILD)/app --out docs/screenshots --scale $(SCALE)
 	@pngquant --force --skip-if-larger --strip --ext .png docs/screenshots/*.png
 
 fuzz: setup

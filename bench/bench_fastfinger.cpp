@@ -52,28 +52,6 @@ private:
     int cycle = 0;
 };
 
-// Notes the moment a window has been painted and shown, then runs `then`.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
-    double paintedAt = 0;
-    std::function<void()> then;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && paintedAt == 0) {
-            QTimer::singleShot(0, [this] {
-                paintedAt = nowMs();
-                if (then)
-                    then();
-            });
-            paintedAt = -1;  // painting
-        }
-        return false;
-    }
-};
-
 void postKey(QWidget* window, char letter)
 {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
@@ -88,7 +66,8 @@ struct FastfingerOnScreen {
     App app{realPlatform(services, &draws)};
     Snap* snap = nullptr;
 
-    bool open()
+    // `scale`: the menu, and so the game's screen, drawn that many times the design size.
+    bool open(double scale = 1.0)
     {
         registerGames(app);
         startProgram(app, programFolder());
@@ -101,6 +80,7 @@ struct FastfingerOnScreen {
         s.playerKeyA = 'A';
         s.playerKeyB = 'L';
         s.playersConfirmed = s.keysConfirmed = true;
+        growToScale(app.form<MenuForm>(), scale);
         app.form<MenuForm>().SelectGame[Game::Fastfinger - 1]->click();
         snap = &static_cast<Snap&>(app.gameScreen(Game::Fastfinger)->form());
         // the start relay, then the start-up sequence, which finds everything settled
@@ -143,7 +123,7 @@ void keyPressToVerdict(benchmark::State& state)
     if (skipWithoutContent(state))
         return;
     FastfingerOnScreen f;
-    if (!f.open()) {
+    if (!f.open(double(state.range(0)))) {
         state.SkipWithError("Fastfinger did not open ready to play");
         return;
     }
@@ -195,7 +175,8 @@ void keyPressToVerdict(benchmark::State& state)
     state.counters["bare_ms"] = bareMs;
     state.counters["ratio"] = gameMs / bareMs;
 }
-BENCHMARK(keyPressToVerdict)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+// At the design size and drawn twice as large (argument: the scale).
+BENCHMARK(keyPressToVerdict)->Arg(1)->Arg(2)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void picturePace(benchmark::State& state)
 {

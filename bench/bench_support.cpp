@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -105,4 +106,27 @@ int runBenchmarks(int argc, char** argv)
     // Windows and sounds still loaded need no tidying at the end of a measurement.
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+PaintWatch::PaintWatch(QWidget* window)
+{
+    window->installEventFilter(this);
+}
+
+bool PaintWatch::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && paintedAt == 0) {
+        QTimer::singleShot(0, [this] {
+            paintedAt = nowMs();
+            if (then)
+                then();
+        });
+        paintedAt = -1;  // painting
+    }
+    return false;
+}
+
+void growToScale(QWidget& screen, double scale)
+{
+    screen.resize(int(929 * scale + 0.5), int(687 * scale + 0.5));
 }

@@ -3,7 +3,10 @@
 #include "shell/app.h"
 #include "toolkit/qt_services.h"
 
+#include <QObject>
 #include <QString>
+
+class QWidget;
 
 #include <functional>
 #include <vector>
@@ -38,6 +41,20 @@ Pace paceOf(const std::vector<double>& ticks);
 
 // The median of some samples (which it sorts).
 double median(std::vector<double>& samples);
+
+// Notes the moment a window has been painted and shown, then runs `then`.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window);
+    double paintedAt = 0;
+    std::function<void()> then;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+};
+
+// Shows `screen` drawn `scale` times its design size (929 x 687 pixels at 1).
+void growToScale(QWidget& screen, double scale);
 
 // Every benchmark program's main: a QApplication with the program's fonts, then the benchmarks.
 int runBenchmarks(int argc, char** argv);

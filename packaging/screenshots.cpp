@@ -1,7 +1,10 @@
 // rz-screenshots: the pictures of the program for its README and metainfo.
 //
-//   rz-screenshots --data FOLDER --out FOLDER
+//   rz-screenshots --data FOLDER --out FOLDER [--scale FACTOR]
 //
+// FACTOR draws each screen that many times its design size (929 x 687 pixels at 1), as in a
+// larger or maximised window; the built-in pictures then come from their copies at twice the
+// size.
 // Starts the program on the data of a content build (its pictures, words and sounds) the way
 // the tests do, on a virtual clock and with silent sound, plays a few moves of every game and
 // saves the menu and each game in play as PNG. Each screen is drawn by Qt as on the desktop, so
@@ -173,10 +176,19 @@ int main(int argc, char* argv[])
                                         QStringLiteral("folder"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the PNG files."),
                                        QStringLiteral("folder"));
-    cli.addOptions({dataOption, outOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Draw each screen this many times its design size."),
+                                         QStringLiteral("factor"), QStringLiteral("1"));
+    cli.addOptions({dataOption, outOption, scaleOption});
     cli.process(application);
     const QString data = cli.value(dataOption);
     const QString out = cli.value(outOption);
+    bool scaleRead = false;
+    const double scale = cli.value(scaleOption).toDouble(&scaleRead);
+    if (!scaleRead || scale < 1 || scale > 4) {
+        std::fprintf(stderr, "rz-screenshots: --scale must be a number from 1 to 4\n");
+        return 2;
+    }
     if (data.isEmpty() || out.isEmpty() || !QFileInfo(data + QStringLiteral("/Pictures/menu.jpg")).isFile()) {
         std::fprintf(stderr,
                      "rz-screenshots: --data must name a program folder with its pictures, and --out "
@@ -199,6 +211,7 @@ int main(int argc, char* argv[])
     for (const auto& [name, play] : shots) {
         Session session(data);
         QWidget& screen = play(session);
+        screen.resize(int(929 * scale + 0.5), int(687 * scale + 0.5));
         QApplication::processEvents();
         const QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB888);
         const QString file = QStringLiteral("%1/%2.png").arg(out, QLatin1String(name));

@@ -8,6 +8,7 @@
 #include "dialogs/popups.h"
 #include "shell/app.h"
 #include "shell/app_form.h"
+#include "shell/screen_geometry.h"
 #include "shell/ui.h"
 #include "toolkit/controls.h"
 #include "toolkit/qt_services.h"
@@ -53,17 +54,34 @@ protected:
     }
 };
 
+// A screen laid out as the menu and the games are: the full-size design on one panel.
 class ProbeScreen : public AppForm {
 public:
-    explicit ProbeScreen(App& app) : AppForm(app, Kind::Screen, QStringLiteral("Probe"), 9000, 6000, Qt::white)
+    explicit ProbeScreen(App& app)
+        : AppForm(app, Kind::Screen, QStringLiteral("Probe"), screen::widthTw, screen::heightTw, Qt::white)
     {
-        Stop = makeButton(this, QStringLiteral("Stop"), {600, 600, 1455, 615}, ui::buttonColour, {});
+        Background = makePanel(this, {0, 0, screen::backgroundWidthTw, screen::backgroundHeightTw}, Qt::white);
+        Stop = makeButton(Background, QStringLiteral("Stop"), {600, 600, 1455, 615}, ui::buttonColour, {});
         connect(Stop, &QPushButton::clicked, this, [] { say(QStringLiteral("stop clicked")); });
     }
+    QWidget* Background;
     QPushButton* Stop;
 
 protected:
     void unload() override { QApplication::quit(); }
+    // Where the design lies in the window, each time its size changes.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        AppForm::resizeEvent(event);
+        const QRect drawn = Background->geometry();
+        say(QStringLiteral("screen %1 %2 design %3 %4 %5 %6")
+                .arg(width())
+                .arg(height())
+                .arg(drawn.x())
+                .arg(drawn.y())
+                .arg(drawn.width())
+                .arg(drawn.height()));
+    }
 };
 
 // Shows the dialog `name` modally and returns once it has gone.

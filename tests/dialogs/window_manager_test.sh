@@ -45,7 +45,7 @@ wait_until() {
 
 # A free display, chosen by the server itself.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 wait_until "the X server" test -s "$work/display"
@@ -145,4 +145,21 @@ wait_until "the last dialog gone" probe_said "all closed"
 read -r x y <<<"$(probe_line stop)"
 click_until "$screen" "$x" "$y" "stop clicked"
 wait_until "Stop clicked" probe_said "stop clicked"
-echo "window manager test: ${dialogs[*]} pass under openbox"
+
+# Maximised on the 1920 x 1080 screen, the design fills the window's height, centred across;
+# F11 makes it full screen, where it fills all 1080 rows; Escape leaves full screen.
+last_size() { grep '^screen ' "$work/probe.out" | tail -n 1; }
+fills_height() {
+  local w h x y dw dh
+  read -r _ w h _ x y dw dh <<<"$(last_size)"
+  [ "$w" -ge "$1" ] && [ "$h" -ge "$2" ] && [ "$y" -eq 0 ] && [ "$dh" -eq "$h" ] &&
+    [ "$dw" -le "$w" ] && [ $((x - (w - dw) / 2)) -ge -1 ] && [ $((x - (w - dw) / 2)) -le 1 ]
+}
+wmctrl -i -r "$screen" -b add,maximized_vert,maximized_horz
+wait_until "the maximised design filling the height: $(last_size)" fills_height 1900 900
+xdotool windowactivate --sync "$screen" key F11
+wait_until "the full-screen design filling 1080 rows: $(last_size)" fills_height 1920 1080
+xdotool windowactivate --sync "$screen" key Escape
+not_full_screen() { read -r _ _ h _ <<<"$(last_size)"; [ "$h" -lt 1080 ]; }
+wait_until "full screen left by Escape: $(last_size)" not_full_screen
+echo "window manager test: ${dialogs[*]} pass under openbox; the maximised and full screen design fills the height"

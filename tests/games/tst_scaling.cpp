@@ -3,12 +3,16 @@
 
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
+#include "games/hangman/hangman_screen.h"
 #include "shell/game_catalogue.h"
 #include "shell/menu_form.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +143,90 @@ private slots:
         // back at the design size, every control is where it was
         screen->resize(929, 687);
         checkDrawnAtScale(screen, design, 1.0);
+    }
+
+    // Every built-in picture a game shows at twice the design size comes from its copy at twice
+    // the size, on the idle screen and in play.
+    void builtInPicturesComeFromTheirSharpCopies_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("menu") << 0;
+        for (const GameInfo& game : gameCatalogue())
+            QTest::newRow(game.title) << game.number;
+    }
+    void builtInPicturesComeFromTheirSharpCopies()
+    {
+        QFETCH(int, game);
+        GameTestApp t;
+        for (const char* name : {"menu.jpg", "cover0.jpg", "cover1.jpg", "cover2.jpg", "cover3.jpg",
+                                 "question_mark.jpg"})
+            writeJpeg(t.path(QStringLiteral("Pictures/") + QLatin1String(name)));
+        const bool oneTopic = game == 0 || gameInfo(game).topicGame;
+        if (oneTopic) {
+            startReadyToPlay(t);
+            writeBoardPictures(t);
+        } else {
+            t.start();
+            writeTwoFruitTopics(t);
+        }
+        // a sharp copy of every picture of the program folder
+        QDirIterator files(t.path("Pictures"), {QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QImage image = QImageReader(path).read();
+            QVERIFY(image.scaled(image.size() * 2).save(sharpPicturePath(path)));
+        }
+        Form* screen = &t.app.form<MenuForm>();
+        growTo(screen, 2.0);
+        if (game != 0) {
+            openGameFromMenu(t, game);
+            screen = &t.app.gameScreen(game)->form();
+            QCOMPARE(twips::scaleOf(screen).factor, 2.0);
+        }
+        int shown = 0;
+        const auto checkPictures = [&](const char* when) {
+            for (QLabel* label : screen->findChildren<QLabel*>()) {
+                const QString path = label->property("rz_picture").toString();
+                if (path.isEmpty() || label->pixmap().isNull())
+                    continue;
+                ++shown;
+                const QSize own = QImageReader(path).size();
+                // drawn from the copy: twice the picture's own size, or the copy scaled to
+                // twice the size at which the design shows it
+                QVERIFY2(label->pixmap().size() == own * 2,
+                         qPrintable(QStringLiteral("%1: %2 shows %3x%4").arg(QLatin1String(when), path)
+                                        .arg(label->pixmap().width())
+                                        .arg(label->pixmap().height())));
+            }
+        };
+        checkPictures("idle");
+        if (game == 0) {
+            QVERIFY(shown > 0);
+            return;
+        }
+        if (!oneTopic)
+            t.random.script.push_back(drawing(1, 78));  // one of the two topics written
+        if (game == Game::Hangman)
+            t.random.script.push_back(drawing(0, 9));  // "la mela": its picture shows once guessed
+        for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Incomincia") && button->isVisible()) {
+                button->click();
+                break;
+            }
+        }
+        t.clock.advance(3000);
+        if (game == Game::Hangman) {
+            auto& hangman = static_cast<HangmanScreen&>(*screen);
+            closeNextPopup(t);
+            for (char c : {'L', 'A', 'M', 'E'}) {
+                QTest::mouseClick(hangman.Letter[c], Qt::LeftButton);
+                t.clock.advance(900);
+            }
+            t.clock.advance(1200);  // the word revealed with its picture, the pop-up to come
+        }
+        checkPictures("in play");
+        QVERIFY(shown > 0);
     }
 
     // The dialogs opened over a grown screen are drawn at its scale too, about their centre.

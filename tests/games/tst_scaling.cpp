@@ -174,8 +174,10 @@ private slots:
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            const QImage image = QImageReader(path).read();
-            QVERIFY(image.scaled(image.size() * 2).save(sharpPicturePath(path)));
+            // magenta, which no 1x picture of the test is, so that the copy is told by its colour
+            QImage sharp(QImageReader(path).size() * 2, QImage::Format_RGB32);
+            sharp.fill(Qt::magenta);
+            QVERIFY(sharp.save(sharpPicturePath(path)));
         }
         Form* screen = &t.app.form<MenuForm>();
         growTo(screen, 2.0);
@@ -194,7 +196,9 @@ private slots:
                 const QSize own = QImageReader(path).size();
                 // drawn from the copy: twice the picture's own size, or the copy scaled to
                 // twice the size at which the design shows it
-                QVERIFY2(label->pixmap().size() == own * 2,
+                const QColor middle = label->pixmap().toImage().pixelColor(own.width(), own.height());
+                const bool magenta = middle.red() > 200 && middle.green() < 60 && middle.blue() > 200;
+                QVERIFY2(label->pixmap().size() == own * 2 && magenta,
                          qPrintable(QStringLiteral("%1: %2 shows %3x%4").arg(QLatin1String(when), path)
                                         .arg(label->pixmap().width())
                                         .arg(label->pixmap().height())));

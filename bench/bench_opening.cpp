@@ -12,8 +12,34 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
+
+// The first paint of any window but `menu`, seen from the application: the game's screen is
+// built by the click and may paint before the click returns.
+class FirstScreenPaint : public QObject {
+public:
+    explicit FirstScreenPaint(const QWidget& menu) : menu_(menu) { qApp->installEventFilter(this); }
+    ~FirstScreenPaint() override { qApp->removeEventFilter(this); }
+    double paintedAt = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || paintedAt != 0 || !watched->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window == &menu_ || !window->isVisible())
+            return false;
+        paintedAt = -1;  // painting: the moment is taken once the whole window is done
+        QTimer::singleShot(0, this, [this] { paintedAt = nowMs(); });
+        return false;
+    }
+
+private:
+    const QWidget& menu_;
+};
 
 void firstOpening(benchmark::State& state)
 {
@@ -40,11 +66,9 @@ void firstOpening(benchmark::State& state)
             MenuForm& menu = app.form<MenuForm>();
             growToScale(menu, scale);
             runEventsUntil([] { return false; }, 50);
-            // The screen is built by the click, then painted by the event loop.
+            FirstScreenPaint painted(menu);
             const double clicked = nowMs();
             menu.SelectGame[game.number - 1]->click();
-            Form& screen = app.gameScreen(game.number)->form();
-            PaintWatch painted(&screen);
             if (!runEventsUntil([&] { return painted.paintedAt > 0; }, 5000)) {
                 state.SkipWithError(qPrintable(QStringLiteral("%1 did not show").arg(QString::fromUtf8(game.title))));
                 return;
@@ -52,7 +76,7 @@ void firstOpening(benchmark::State& state)
             const double ms = painted.paintedAt - clicked;
             state.counters[std::string(game.title) + "_ms"] = ms;
             total += ms;
-            screen.hide();
+            app.gameScreen(game.number)->form().hide();
             menu.hide();
         }
         openings.push_back(total);

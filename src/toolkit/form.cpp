@@ -44,8 +44,12 @@ protected:
 
 namespace {
 
-// The scale of the screen last shown or resized: the dialogs opened over it take it.
-double dialogFactor = 1.0;
+// The scale of the screen last shown or resized: the dialogs opened over it take it, and a
+// screen built meanwhile starts at it, since it takes that screen's window size when shown.
+double currentFactor = 1.0;
+// The screens alive: once the last has gone (a program's end, a test's), the next start is
+// at the design size again.
+int screensAlive = 0;
 
 }  // namespace
 
@@ -64,19 +68,21 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     }
+    // Built while a screen is scaled: the controls are placed and drawn at that scale as they
+    // come, rather than once at the design size and again when shown.
+    if (currentFactor != 1.0) {
+        twips::setScale(this, {currentFactor, {}});
+        rescaleFonts(this);
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
     if (kind != Kind::Screen) {
-        // Built while a screen is scaled: its controls are placed at that scale as they come.
-        if (dialogFactor != 1.0) {
-            twips::setScale(this, {dialogFactor, {}});
-            rescaleFonts(this);
-        }
         twips::resize(this, widthTw, heightTw);
         setFixedSize(size());
     } else {
+        ++screensAlive;
         designInsideTw_ = QSize(widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
         twips::resize(this, designInsideTw_.width(), designInsideTw_.height());
         // a minimum size the window manager keeps to when the user drags the frame
@@ -87,6 +93,8 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
 
 Form::~Form()
 {
+    if (kind_ == Kind::Screen && --screensAlive == 0)
+        currentFactor = 1.0;
     // The focus moves while the controls and the ring are taken down: the ring is left alone.
     disconnect(focusWatch_);
 }
@@ -142,7 +150,7 @@ void Form::scaleToWindow()
                       twips::toPixels(designInsideTw_.height(), factor));
     const QPoint offset((width() - drawn.width()) / 2, (height() - drawn.height()) / 2);
     applyScale({factor, offset});
-    dialogFactor = factor;
+    currentFactor = factor;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<Form*>(window);
         if (form && form->kind_ != Kind::Screen)
@@ -152,11 +160,14 @@ void Form::scaleToWindow()
 
 void Form::applyScale(const twips::Scale& scale)
 {
-    if (twips::scaleOf(this) == scale)
+    const twips::Scale before = twips::scaleOf(this);
+    if (before == scale)
         return;
     // A dialog's size in the design (some settle theirs after they are built).
     const QSize designTw = twips::rect(this).size();
     twips::setScale(this, scale);
+    if (before.factor == scale.factor)
+        return;  // only moved within a window of another size
     if (kind_ != Kind::Screen) {
         // The dialog grows about its centre, where it was placed.
         const QPoint centre = geometry().center();

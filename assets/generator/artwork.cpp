@@ -54,17 +54,52 @@ private:
     QList<double> m_values;
 };
 
-QImage texture(QSize size, const QColor& base, double strength, quint32 seed)
+// One random value per pixel of the design size, read between its points at a larger scale:
+// the grain of a texture keeps its size in the design, so a sharp copy has the same grain
+// as its 1x picture rather than one twice as fine.
+class Grain {
+public:
+    Grain(quint32 seed, QSize size) : m_size(size)
+    {
+        QRandomGenerator random(seed);
+        m_values.resize(qsizetype(size.width()) * size.height());
+        for (double& v : m_values)  // row by row, as the 1x picture has always drawn them
+            v = random.generateDouble();
+    }
+    double at(double x, double y) const  // x, y in design pixels; whole numbers hit a value exactly
+    {
+        x = std::clamp(x, 0.0, m_size.width() - 1.0);
+        y = std::clamp(y, 0.0, m_size.height() - 1.0);
+        const int ix = int(x), iy = int(y);
+        const int ix1 = std::min(ix + 1, m_size.width() - 1), iy1 = std::min(iy + 1, m_size.height() - 1);
+        const double tx = x - ix, ty = y - iy;
+        auto v = [&](int a, int b) { return m_values[qsizetype(b) * m_size.width() + a]; };
+        const double top = v(ix, iy) + (v(ix1, iy) - v(ix, iy)) * tx;
+        const double bottom = v(ix, iy1) + (v(ix1, iy1) - v(ix, iy1)) * tx;
+        return top + (bottom - top) * ty;
+    }
+
+private:
+    QSize m_size;
+    QList<double> m_values;
+};
+
+// A texture of the design size `size`, drawn at `scale` pixels per design pixel.
+QImage texture(QSize size, int scale, const QColor& base, double strength, quint32 seed)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     const Noise coarse(seed, 6), middle(seed + 1, 18), fine(seed + 2, 60);
-    QRandomGenerator grain(seed + 3);
-    for (int y = 0; y < size.height(); ++y) {
+    const Grain grain(seed + 3, size);
+    for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const double u = double(x) / size.width(), v = double(y) / size.height();
+        // Each pixel's centre in design pixels, so that the pixels of a larger scale lie
+        // evenly around the 1x pixel they stand for.
+        const double dy = (y + 0.5) / scale - 0.5;
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x + 0.5) / scale - 0.5;
+            const double u = dx / size.width(), v = dy / size.height();
             const double n = 0.5 * coarse.at(u, v) + 0.3 * middle.at(u, v) + 0.2 * fine.at(u, v) - 0.5;
-            const double d = strength * (n * 2.0 + (grain.generateDouble() - 0.5) * 0.5);
+            const double d = strength * (n * 2.0 + (grain.at(dx, dy) - 0.5) * 0.5);
             auto channel = [&](int c) { return std::clamp(int(std::lround(c + d * 255)), 0, 255); };
             row[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }
@@ -72,16 +107,17 @@ QImage texture(QSize size, const QColor& base, double strength, quint32 seed)
     return image;
 }
 
-QImage playerColour(const QColor& colour, quint32 seed)
+QImage playerColour(const QColor& colour, quint32 seed, int scale)
 {
     // Texture that darkens and lightens without leaving the colour.
-    QImage image = texture(QSize(186, 140), colour, 0.08, seed);
+    QImage image = texture(boardPictureSize, scale, colour, 0.08, seed);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QRadialGradient shine(QPointF(60, 40), 150);
     shine.setColorAt(0, QColor(255, 255, 255, 28));
     shine.setColorAt(1, QColor(0, 0, 0, 24));
-    p.fillRect(image.rect(), shine);
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(boardPictureSize)), shine);
     return image;
 }
 
@@ -104,11 +140,11 @@ void card(QPainter& p, const QImage& picture, const QPointF& centre, qreal width
     p.restore();
 }
 
-// A handful of topic pictures spread over the collection, or simple emoji when no
-// recipes are given.
-QList<QImage> samplePictures(const PictureRenderer& renderer, const QList<TopicRecipes>& topics, int wanted)
+// The recipes of a handful of topic pictures spread over the collection, or of simple emoji
+// when no topics are given.
+QList<PictureRecipe> sampleRecipes(const QList<TopicRecipes>& topics, int wanted)
 {
-    QList<QImage> pictures;
+    QList<PictureRecipe> recipes;
     if (topics.isEmpty()) {
         static const char* fallback[] = {"red apple",   "dog face", "automobile", "house", "sun",   "cat face",
                                          "soccer ball", "pizza",    "bicycle",    "tulip", "books", "guitar"};
@@ -116,14 +152,14 @@ QList<QImage> samplePictures(const PictureRenderer& renderer, const QList<TopicR
             PictureRecipe r;
             r.number = i % 9;
             r.emoji << EmojiRef{QString::fromLatin1(fallback[i % 12]), false};
-            pictures << renderer.render(r, QSize(250, 180));
+            recipes << r;
         }
-        return pictures;
+        return recipes;
     }
     // Single emoji make the most inviting title picture; drawn compositions, flags and
     // faces are passed over. Topics are sampled evenly across the whole collection.
     const qsizetype step = std::max<qsizetype>(1, topics.size() / wanted);
-    for (qsizetype i = 0; i < topics.size() && pictures.size() < wanted; ++i) {
+    for (qsizetype i = 0; i < topics.size() && recipes.size() < wanted; ++i) {
         // Every step-th topic first, then the ones in between.
         const qsizetype index = (i * step + (i * step) / topics.size()) % topics.size();
         const TopicRecipes& topic = topics[index];
@@ -131,25 +167,29 @@ QList<QImage> samplePictures(const PictureRenderer& renderer, const QList<TopicR
             const PictureRecipe& candidate = topic.pictures[(index + k * 4) % 9];
             if (candidate.verb == Verb::Emoji && !candidate.emoji.first().openMoji &&
                 !candidate.emoji.first().name.contains(QStringLiteral("face"))) {
-                pictures << renderer.render(candidate, QSize(250, 180));
+                recipes << candidate;
                 break;
             }
         }
     }
-    for (qsizetype i = 0; !pictures.isEmpty() && pictures.size() < wanted; ++i)
-        pictures << pictures[i];
-    return pictures;
+    for (qsizetype i = 0; !recipes.isEmpty() && recipes.size() < wanted; ++i)
+        recipes << recipes[i];
+    return recipes;
 }
 
-QImage menuPicture(const QList<QImage>& pictures)
+// The menu and the cover are drawn in the 929 x 687 design, scaled to the picture.
+const QRectF menuDesign(QPointF(0, 0), QSizeF(menuSize));
+
+QImage menuPicture(const QList<QImage>& pictures, int scale)
 {
-    QImage image(menuSize, QImage::Format_RGB32);
+    QImage image(menuSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, menuSize.height());
     sky.setColorAt(0, QColor(0xE8, 0xF4, 0xFD));
     sky.setColorAt(1, QColor(0xFF, 0xF6, 0xE5));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(menuDesign, sky);
     // A gentle tricolour band along the foot.
     const qreal footTop = 648;
     const QColor green(0x4C, 0xAF, 0x50), white(0xFA, 0xFA, 0xFA), red(0xE5, 0x39, 0x35);
@@ -179,11 +219,12 @@ QImage menuPicture(const QList<QImage>& pictures)
     return image;
 }
 
-QImage coverPicture(const QList<QImage>& pictures)
+QImage coverPicture(const QList<QImage>& pictures, int scale)
 {
-    QImage image(menuSize, QImage::Format_RGB32);
+    QImage image(menuSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     const QColor green(0x2E, 0x9E, 0x4F), white(0xFB, 0xFB, 0xF7), red(0xD8, 0x34, 0x30);
     const qreal third = menuSize.width() / 3.0;
     p.fillRect(QRectF(0, 0, third + 1, menuSize.height()), green);
@@ -217,9 +258,9 @@ QImage coverPicture(const QList<QImage>& pictures)
     QPainterPath text;
     text.addText(0, 0, font, QStringLiteral("Rerozivevo"));
     const QRectF bounds = text.boundingRect();
-    const qreal scale = std::min((ribbon.width() - 60) / bounds.width(), (ribbon.height() - 30) / bounds.height());
+    const qreal fit = std::min((ribbon.width() - 60) / bounds.width(), (ribbon.height() - 30) / bounds.height());
     p.translate(ribbon.center());
-    p.scale(scale, scale);
+    p.scale(fit, fit);
     p.translate(-bounds.center());
     QLinearGradient fill(bounds.topLeft(), bounds.topRight());
     fill.setColorAt(0, green.darker(110));
@@ -245,28 +286,39 @@ bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& top
 {
     QDir().mkpath(folder);
     const QDir dir(folder);
-    // Warm stucco: a sandy plaster with soft trowel marks.
-    QImage stucco = texture(QSize(186, 140), QColor(0xE2, 0xB9, 0x8B), 0.07, 7);
-    if (!save(stucco.convertToFormat(QImage::Format_RGB888), dir.filePath("santa fe stucco.bmp"), "bmp", error, 0))
-        return false;
-    // The players' squares: a clear blue and red, but soft, to sit beside the pastel pictures.
-    if (!save(playerColour(QColor(0x64, 0xA8, 0xEE), 11), dir.filePath("blue.jpg"), "jpg", error) ||
-        !save(playerColour(QColor(0xEC, 0x70, 0x70), 13), dir.filePath("red.jpg"), "jpg", error))
-        return false;
     PictureRecipe question;
     question.number = 4;
     question.emoji << EmojiRef{QStringLiteral("red question mark"), false};
-    if (!save(renderer.render(question, QSize(250, 180)), dir.filePath("question_mark.jpg"), "jpg", error))
-        return false;
-    const QList<QImage> pictures = samplePictures(renderer, topics, 12);
-    if (!save(menuPicture(pictures), dir.filePath("menu.jpg"), "jpg", error))
-        return false;
-    QList<QImage> coverSet = pictures.mid(2);
-    coverSet << pictures.mid(0, 2);
-    const QImage cover = coverPicture(coverSet);
-    for (int i = 0; i < 4; ++i)
-        if (!save(cover.copy(coverQuarters()[i]), dir.filePath(QStringLiteral("cover%1.jpg").arg(i)), "jpg", error))
+    const QList<PictureRecipe> samples = sampleRecipes(topics, 12);
+    for (const int scale : {1, sharpScale}) {
+        auto path = [&](const QString& name) { return scaledFileName(dir.filePath(name), scale); };
+        // Warm stucco: a sandy plaster with soft trowel marks.
+        QImage stucco = texture(boardPictureSize, scale, QColor(0xE2, 0xB9, 0x8B), 0.07, 7);
+        if (!save(stucco.convertToFormat(QImage::Format_RGB888), path("santa fe stucco.bmp"), "bmp", error, 0))
             return false;
+        // The players' squares: a clear blue and red, but soft, to sit beside the pastel pictures.
+        if (!save(playerColour(QColor(0x64, 0xA8, 0xEE), 11, scale), path("blue.jpg"), "jpg", error) ||
+            !save(playerColour(QColor(0xEC, 0x70, 0x70), 13, scale), path("red.jpg"), "jpg", error))
+            return false;
+        if (!save(renderer.render(question, topicPictureSize * scale), path("question_mark.jpg"), "jpg", error))
+            return false;
+        // The cards' pictures at the scale too: the larger menu shows them at the larger size.
+        QList<QImage> pictures;
+        for (const PictureRecipe& sample : samples)
+            pictures << renderer.render(sample, topicPictureSize * scale);
+        if (!save(menuPicture(pictures, scale), path("menu.jpg"), "jpg", error))
+            return false;
+        QList<QImage> coverSet = pictures.mid(2);
+        coverSet << pictures.mid(0, 2);
+        const QImage cover = coverPicture(coverSet, scale);
+        for (int i = 0; i < 4; ++i) {
+            const QRect quarter = coverQuarters()[i];
+            if (!save(cover.copy(QRect(quarter.topLeft() * scale, quarter.size() * scale)),
+                      path(QStringLiteral("cover%1.jpg").arg(i)), "jpg", error))
+                return false;
+        }
+    }
+    // The icon has its own sizes (makeIcons).
     QImage icon(iconDesignSize, iconDesignSize, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     {

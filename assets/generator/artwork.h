@@ -11,9 +11,11 @@
 
 namespace rz::assets {
 
-// Cover quarters as placed on the menu: (x, y, width, height) in the 929 x 687 picture.
+// Cover quarters as placed on the menu: (x, y, width, height) in the 929 x 687 picture; the
+// quarters of its sharp copy are these times the scale.
 const QList<QRect>& coverQuarters();
 
+// Every picture but the icon also at sharpScale, under scaledFileName's names.
 bool makeArtwork(const PictureRenderer& renderer, const QList<TopicRecipes>& topics, const QString& folder,
                  QString& error);
 

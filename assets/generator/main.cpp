@@ -1,13 +1,14 @@
 // rz-assetgen: makes the program's pictures and sounds from the sources in assets/.
 //
 //   rz-assetgen check     RECIPE...                  parse recipes, check every emoji exists
-//   rz-assetgen pictures  RECIPE --out DIR           F0.jpg..F8.jpg and F0a.jpg..F8a.jpg
+//   rz-assetgen pictures  RECIPE --out DIR           F0.jpg..F8.jpg and F0a.jpg..F8a.jpg, and
+//                                                    each again at twice the size as F0@2x.jpg, F0a@2x.jpg
 //   rz-assetgen speak     --words FILE --folder F --out DIR
 //   rz-assetgen phones    --words FILE               each word as the voice stresses it
 //   rz-assetgen alphabet  --out DIR                  Alphabet65.wav..Alphabet90.wav
 //   rz-assetgen effects   --out DIR
 //   rz-assetgen music     --tune FILE --out FILE.wav [--seconds S]
-//   rz-assetgen artwork   --out DIR [RECIPE...]      board pictures, menu, cover, icon
+//   rz-assetgen artwork   --out DIR [RECIPE...]      board pictures, menu, cover (each also @2x), icon
 //   rz-assetgen icons     --out DIR                  the icon in the hicolor theme's sizes and as SVG
 //   rz-assetgen sheet     RECIPE --words FILE --pictures DIR --out FILE.png
 //   rz-assetgen voices    --words FILE --out DIR [--folder F]
@@ -177,9 +178,12 @@ int main(int argc, char** argv)
         QDir().mkpath(out);
         for (const PictureRecipe& recipe : topic.pictures) {
             const QString stem = QStringLiteral("%1/%2%3").arg(out, folder).arg(recipe.number);
-            if (!saveJpeg(renderer.render(recipe, QSize(250, 180)), stem + QStringLiteral(".jpg"), error) ||
-                !saveJpeg(renderer.render(recipe, QSize(186, 140)), stem + QStringLiteral("a.jpg"), error))
-                return fail(error);
+            for (const int scale : {1, sharpScale})
+                if (!saveJpeg(renderer.render(recipe, topicPictureSize * scale),
+                              scaledFileName(stem + QStringLiteral(".jpg"), scale), error) ||
+                    !saveJpeg(renderer.render(recipe, boardPictureSize * scale),
+                              scaledFileName(stem + QStringLiteral("a.jpg"), scale), error))
+                    return fail(error);
         }
         return 0;
     }

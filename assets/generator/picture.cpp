@@ -7,6 +7,17 @@ namespace rz::assets {
 
 using namespace drawing;
 
+QString scaledFileName(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash)
+        dot = path.size();
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Background
 

@@ -12,6 +12,17 @@
 
 namespace rz::assets {
 
+// The sizes the program shows a topic's pictures at: the picture itself and its board square.
+constexpr QSize topicPictureSize(250, 180);
+constexpr QSize boardPictureSize(186, 140);
+// Every built-in picture is drawn a second time at this scale, for scaled windows and screens,
+// and saved beside the first under the name scaledFileName gives it.
+constexpr int sharpScale = 2;
+
+// The file of a picture drawn at `scale`: the path itself at 1, "@<scale>x" before the
+// extension otherwise ("Pictures/cover0.jpg" -> "Pictures/cover0@2x.jpg").
+QString scaledFileName(const QString& path, int scale);
+
 class PictureRenderer {
 public:
     explicit PictureRenderer(const EmojiLibrary& library) : m_library(library) {}

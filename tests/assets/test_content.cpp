@@ -1,5 +1,6 @@
 // Checks the generated program folder as the program will find it: the topic list, every
-// topic's pictures and pronunciations, the spoken alphabet, the effects and the board pictures.
+// topic's pictures and pronunciations, the spoken alphabet, the effects, the board pictures,
+// and every picture's sharp copy at twice its size.
 
 #include "test_case.h"
 #include "audio.h"
@@ -16,6 +17,7 @@
 #include "vocabulary/get_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using rz::assets::Pcm;
@@ -102,6 +104,104 @@ QString joined(const QStringList& problems)
     return problems.join(u'\n');
 }
 
+// "Pictures/menu.jpg" -> "Pictures/menu@2x.jpg", the name the program looks for.
+QString sharpName(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// How far a 2x picture, brought down to 1x by averaging each 2 x 2 block of its pixels, lies
+// from the 1x picture, per channel: the mean absolute difference over the whole picture, and
+// the largest over a tile of tileSide x tileSide 1x pixels, where a tile's differences are
+// added with their signs first. The tile finds what the mean spreads thin, a line drawn at
+// another width or a part moved or missing, while an edge that the JPEG coding or the font's
+// hinting moves by a fraction of a pixel, one side lighter and the other darker, cancels out.
+struct Likeness {
+    double mean = 0;
+    double worstTile = 0;
+};
+
+constexpr int tileSide = 12;
+
+Likeness likeness(const QImage& one, const QImage& two)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32), b = two.convertToFormat(QImage::Format_RGB32);
+    const int w = a.width(), h = a.height();
+    const int tilesX = (w + tileSide - 1) / tileSide, tilesY = (h + tileSide - 1) / tileSide;
+    QList<std::array<double, 3>> tileSums(tilesX * tilesY);
+    QList<int> tilePixels(tilesX * tilesY);
+    double sum = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* top = reinterpret_cast<const QRgb*>(b.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const QRgb*>(b.constScanLine(2 * y + 1));
+        for (int x = 0; x < w; ++x) {
+            const int tile = (y / tileSide) * tilesX + x / tileSide;
+            ++tilePixels[tile];
+            for (int c = 0; c < 3; ++c) {
+                auto channel = [shift = 16 - 8 * c](QRgb pixel) { return int(pixel >> shift) & 0xFF; };
+                const double average = (channel(top[2 * x]) + channel(top[2 * x + 1]) + channel(bottom[2 * x]) +
+                                        channel(bottom[2 * x + 1])) /
+                                       4.0;
+                const double d = average - channel(row[x]);
+                sum += std::abs(d);
+                tileSums[tile][c] += d;
+            }
+        }
+    }
+    Likeness result;
+    result.mean = sum / (3.0 * w * h);
+    for (qsizetype i = 0; i < tileSums.size(); ++i) {
+        const auto& t = tileSums[i];
+        result.worstTile =
+            std::max(result.worstTile, (std::abs(t[0]) + std::abs(t[1]) + std::abs(t[2])) / (3.0 * tilePixels[i]));
+    }
+    return result;
+}
+
+// The bounds, measured over every built-in picture with the generator as it is: a mean of at
+// most 3.65 (JPEG's noise at sharp edges) and a tile of at most 7.1 (an own drawing's thin
+// lines). A colour's splash outlined with a pen of fixed width instead of one in proportion
+// gives tiles of 8 to 19, above 14 in 16 of its 18 pictures; the players' squares with their
+// shine placed in pixels give a mean of 7 and more.
+constexpr double sharpMeanBound = 5.0, sharpTileBound = 10.0;
+// The board's textures are smooth: theirs lie at most at 1.36, and at 2.2 and above when the
+// grain is drawn per pixel of the sharp copy, twice as fine as in the 1x picture.
+constexpr double textureMeanBound = 1.8;
+
+// Empty when the sharp copy of the picture at `path` is there, in its format, exactly twice
+// its size and, brought down to 1x, within the bounds of the 1x picture.
+QString sharpCopyProblem(const QString& path, double meanBound, double tileBound)
+{
+    const QString sharp = sharpName(path);
+    QImageReader oneReader(path), twoReader(sharp);
+    const QByteArray oneFormat = oneReader.format(), twoFormat = twoReader.format();
+    const QImage one = oneReader.read(), two = twoReader.read();
+    if (one.isNull())
+        return QStringLiteral("%1: %2").arg(path, oneReader.errorString());
+    if (two.isNull())
+        return QStringLiteral("%1: %2").arg(sharp, twoReader.errorString());
+    if (twoFormat != oneFormat)
+        return QStringLiteral("%1: %2 beside %3")
+            .arg(sharp, QString::fromLatin1(twoFormat), QString::fromLatin1(oneFormat));
+    if (two.size() != one.size() * 2)
+        return QStringLiteral("%1: %2 x %3 instead of %4 x %5")
+            .arg(sharp)
+            .arg(two.width())
+            .arg(two.height())
+            .arg(one.width() * 2)
+            .arg(one.height() * 2);
+    const Likeness l = likeness(one, two);
+    if (l.mean > meanBound || l.worstTile > tileBound)
+        return QStringLiteral("%1: %2 per channel from the 1x picture on average, %3 in its worst %4 x %4 tile")
+            .arg(sharp)
+            .arg(l.mean, 0, 'f', 2)
+            .arg(l.worstTile, 0, 'f', 2)
+            .arg(tileSide);
+    return {};
+}
+
 }  // namespace
 
 class TestContent : public TestCase {
@@ -120,6 +220,8 @@ private slots:
     void topicPicturesAndPronunciations();
     void alphabetAndEffects();
     void boardPictures();
+    void sharpCopies_data();
+    void sharpCopies();
 };
 
 void TestContent::initTestCase()
@@ -258,6 +360,37 @@ void TestContent::boardPictures()
         pictureProblem(pictures + QStringLiteral("red.jpg"), "jpeg", QSize()),
         pictureProblem(pictures + QStringLiteral("question_mark.jpg"), "jpeg", QSize()),
     };
+    problems.removeAll(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+}
+
+void TestContent::sharpCopies_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<double>("meanBound");
+    for (const TopicWords& topic : std::as_const(m_topics)) {
+        QStringList pictures;
+        for (int n = 0; n < 9; ++n)
+            for (const char* suffix : {"", "a"})
+                pictures << QStringLiteral("%1/%1%2%3.jpg").arg(topic.folder).arg(n).arg(QLatin1String(suffix));
+        QTest::newRow(qPrintable(topic.title)) << pictures << sharpMeanBound;
+    }
+    QTest::newRow("board textures") << QStringList{QStringLiteral("santa fe stucco.bmp"), QStringLiteral("blue.jpg"),
+                                                   QStringLiteral("red.jpg")}
+                                    << textureMeanBound;
+    QTest::newRow("question mark, menu and cover")
+        << QStringList{QStringLiteral("question_mark.jpg"), QStringLiteral("menu.jpg"),   QStringLiteral("cover0.jpg"),
+                       QStringLiteral("cover1.jpg"),        QStringLiteral("cover2.jpg"), QStringLiteral("cover3.jpg")}
+        << sharpMeanBound;
+}
+
+void TestContent::sharpCopies()
+{
+    QFETCH(QStringList, pictures);
+    QFETCH(double, meanBound);
+    QStringList problems;
+    for (const QString& picture : std::as_const(pictures))
+        problems << sharpCopyProblem(m_app + QStringLiteral("/Pictures/") + picture, meanBound, sharpTileBound);
     problems.removeAll(QString());
     QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
 }

@@ -106,7 +106,7 @@ private:
     const QString m_fixture = QStringLiteral(RZ_FIXTURE_DIR);
 
 private slots:
-    void topicPicturesDecodeAtBothSizes();
+    void topicPicturesDecodeAtTheirSizes();
     void aBadRecipeFailsNamingFileAndLine();
     void pronunciationsArePcmTrimmedEvenAndShort();
     void lettersAreSpokenUnderThreeSeconds();
@@ -115,15 +115,17 @@ private slots:
     void artworkHasItsSizes();
 };
 
-void TestGeneratedFiles::topicPicturesDecodeAtBothSizes()
+void TestGeneratedFiles::topicPicturesDecodeAtTheirSizes()
 {
     const QString out = m_out.filePath(QStringLiteral("Pictures/fixture"));
     QCOMPARE(generate({QStringLiteral("pictures"), m_fixture + QStringLiteral("/topics/fixture.txt"),
                        QStringLiteral("--out"), out}),
              0);
     for (int n = 0; n < 9; ++n) {
+        // The picture and its board square, each also at twice the size.
         for (const auto& [suffix, size] :
-             {std::pair{QStringLiteral(""), QSize(250, 180)}, std::pair{QStringLiteral("a"), QSize(186, 140)}}) {
+             {std::pair{QStringLiteral(""), QSize(250, 180)}, std::pair{QStringLiteral("a"), QSize(186, 140)},
+              std::pair{QStringLiteral("@2x"), QSize(500, 360)}, std::pair{QStringLiteral("a@2x"), QSize(372, 280)}}) {
             const QString path = QStringLiteral("%1/fixture%2%3.jpg").arg(out).arg(n).arg(suffix);
             QByteArray format;
             QCOMPARE(imageSize(path, format), size);
@@ -237,14 +239,23 @@ void TestGeneratedFiles::artworkHasItsSizes()
         QSize size;
         const char* format;
     } expected[] = {{"santa fe stucco.bmp", {186, 140}, "bmp"},
+                    {"santa fe stucco@2x.bmp", {372, 280}, "bmp"},
                     {"blue.jpg", {186, 140}, "jpeg"},
+                    {"blue@2x.jpg", {372, 280}, "jpeg"},
                     {"red.jpg", {186, 140}, "jpeg"},
+                    {"red@2x.jpg", {372, 280}, "jpeg"},
                     {"question_mark.jpg", {250, 180}, "jpeg"},
+                    {"question_mark@2x.jpg", {500, 360}, "jpeg"},
                     {"menu.jpg", {929, 687}, "jpeg"},
+                    {"menu@2x.jpg", {1858, 1374}, "jpeg"},
                     {"cover0.jpg", {464, 343}, "jpeg"},
+                    {"cover0@2x.jpg", {928, 686}, "jpeg"},
                     {"cover1.jpg", {464, 343}, "jpeg"},
+                    {"cover1@2x.jpg", {928, 686}, "jpeg"},
                     {"cover2.jpg", {465, 343}, "jpeg"},
+                    {"cover2@2x.jpg", {930, 686}, "jpeg"},
                     {"cover3.jpg", {464, 343}, "jpeg"},
+                    {"cover3@2x.jpg", {928, 686}, "jpeg"},
                     {"icon.png", {256, 256}, "png"}};
     for (const auto& e : expected) {
         QByteArray format;

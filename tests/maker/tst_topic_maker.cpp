@@ -389,7 +389,7 @@ void TestTopicMaker::unfinishedTopicNotSaved()
     m.window->AddWord->click();
     type(m.window->NounBox, QStringLiteral("cane"));
     m.window->SaveTopic->click();
-    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("La parola 9 (\"le cane\") non ha ancora un'immagine."));
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("La parola 9 (\"il cane\") non ha ancora un'immagine."));
     QCOMPARE(m.t.beeper.beeps, 3);
     QVERIFY(filesIn(folder.path()).isEmpty());
 

@@ -4,13 +4,25 @@
 
 #include <QAudioDevice>
 #include <QAudioInput>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaRecorder>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
+
+QTranslator* installQtItalian(QCoreApplication& application, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_it"), folder) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
 
 std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& title, const QString& firstFolder)
 {

@@ -7,10 +7,17 @@
 #include <memory>
 
 class QAudioInput;
+class QCoreApplication;
+class QTranslator;
 class QMediaCaptureSession;
 class QMediaRecorder;
 
 // The real services of the topic maker.
+
+// Puts Qt's own texts (the file dialogs, "Yes" and "No") into Italian with the translations
+// Debian's qt6-translations-l10n installs in `folder`. Gives the translator, owned by the
+// application, or nothing when the translations are missing: Qt then speaks English.
+QTranslator* installQtItalian(QCoreApplication& application, const QString& folder);
 
 class QtFolderDialog : public FolderDialog {
 public:

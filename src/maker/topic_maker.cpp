@@ -24,7 +24,7 @@ const QString title = QStringLiteral("Crea un tema");
 const QString pictureFilter = QStringLiteral(
     "Immagini (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.svg *.JPG *.JPEG *.PNG *.WEBP *.BMP *.GIF *.SVG)");
 const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
-const QString topicFilter = QStringLiteral("Text Files (*.txt)");
+const QString topicFilter = QStringLiteral("File di testo (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
 
 QLineEdit* makeTextBox(QWidget* parent, const QRect& tw, const QString& tip)

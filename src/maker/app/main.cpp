@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(RZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(RZ_MAKER_ID));
     cli.process(application);
+    installQtItalian(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const QString programFolder = findDataFolder(QApplication::applicationDirPath());
     prepareApplication();
     setProgramIcon(programFolder);

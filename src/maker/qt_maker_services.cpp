@@ -39,6 +39,43 @@ bool QtQuestions::ask(QWidget* owner, const QString& text, const QString& title)
            QMessageBox::Yes;
 }
 
+void QtDetailedMessages::show(QWidget* owner, const QString& text, const QString& detail, const QString& title)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
+    box.setDetailedText(detail);
+    box.exec();
+}
+
+QtSpeechSynthesis::QtSpeechSynthesis(Synthesiser synthesiser) : synthesiser_(std::move(synthesiser)) {}
+
+QtSpeechSynthesis::~QtSpeechSynthesis()
+{
+    for (const QPointer<QThread>& thread : std::as_const(running_))
+        if (thread)
+            thread->wait();
+}
+
+bool QtSpeechSynthesis::available(QString& whyNot) const
+{
+    whyNot = synthesiser_.whyNot;
+    return synthesiser_.available;
+}
+
+void QtSpeechSynthesis::say(const QStringList& texts, QObject* receiver,
+                            std::function<void(const SpokenWords&)> done)
+{
+    auto spoken = std::make_shared<SpokenWords>();
+    QThread* thread = QThread::create([synthesiser = synthesiser_, texts, spoken] {
+        *spoken = synthesise(synthesiser, texts);
+    });
+    running_.removeAll(nullptr);
+    running_ << thread;
+    // Delivered through the receiver's thread, and not at all once it is gone.
+    QObject::connect(thread, &QThread::finished, receiver, [spoken, done] { done(*spoken); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 QtVoiceRecorder::QtVoiceRecorder() = default;
 QtVoiceRecorder::~QtVoiceRecorder() = default;
 

@@ -2,7 +2,9 @@
 
 #include "maker_services.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -27,6 +29,25 @@ public:
 class QtQuestions : public Questions {
 public:
     bool ask(QWidget* owner, const QString& text, const QString& title) override;
+};
+
+class QtDetailedMessages : public DetailedMessages {
+public:
+    void show(QWidget* owner, const QString& text, const QString& detail, const QString& title) override;
+};
+
+// Runs the synthesiser on a thread of its own for each request; leaving waits for the words
+// being said.
+class QtSpeechSynthesis : public SpeechSynthesis {
+public:
+    explicit QtSpeechSynthesis(Synthesiser synthesiser);
+    ~QtSpeechSynthesis() override;
+    bool available(QString& whyNot) const override;
+    void say(const QStringList& texts, QObject* receiver, std::function<void(const SpokenWords&)> done) override;
+
+private:
+    Synthesiser synthesiser_;
+    QList<QPointer<QThread>> running_;
 };
 
 // Records through Qt Multimedia into a WAV file, then reads it as a voice.

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -26,6 +27,9 @@ const QString pictureFilter = QStringLiteral(
 const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
 const QString topicFilter = QStringLiteral("File di testo (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
+// Words given to festival in one run: enough that loading its voice does not dominate, few
+// enough that the progress moves and cancelling stops soon.
+constexpr int wordsPerRun = 5;
 
 QLineEdit* makeTextBox(QWidget* parent, const QRect& tw, const QString& tip)
 {
@@ -160,6 +164,14 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     RemoveVoice = makeMakerButton(this, QStringLiteral("Togli la voce"), QStringLiteral(" Remove the voice "),
                                   {470 * px, 485 * px, 130 * px, 36 * px});
     VoiceLabel = makeLabel(this, QString(), {610 * px, 485 * px, 270 * px, 36 * px}, {.points = 10});
+    VoiceAll = makeMakerButton(this, QStringLiteral("Dai la voce a tutte"),
+                               QStringLiteral(" Let the computer say every word that has no voice yet "),
+                               {330 * px, 530 * px, 200 * px, 36 * px});
+    VoiceProgress = new QProgressBar(this);
+    VoiceProgress->setToolTip(QStringLiteral(" Words voiced so far "));
+    VoiceProgress->setFormat(QStringLiteral("%v di %m"));
+    twips::setRect(VoiceProgress, {540 * px, 536 * px, 340 * px, 24 * px});
+    VoiceProgress->hide();
 
     SaveTopic = makeMakerButton(this, QStringLiteral("Salva"), QStringLiteral(" Save the topic "),
                                 {610 * px, 585 * px, 130 * px, 40 * px});
@@ -171,10 +183,12 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
         RecordVoice->setEnabled(false);
         RecordVoice->setToolTip(QStringLiteral(" Record the word: not possible here. ") + whyNot + u' ');
     }
-    if (!services_.synthesiser.available) {
+    if (!services_.speech.available(whyNot)) {
         SynthesiseVoice->setEnabled(false);
-        SynthesiseVoice->setToolTip(QStringLiteral(" Let the computer say the word: not possible here. ") +
-                                    services_.synthesiser.whyNot + u' ');
+        SynthesiseVoice->setToolTip(QStringLiteral(" Let the computer say the word: not possible here. ") + whyNot +
+                                    u' ');
+        VoiceAll->setEnabled(false);
+        VoiceAll->setToolTip(QStringLiteral(" Let the computer say every word: not possible here. ") + whyNot + u' ');
     }
 
     connect(ChooseFolder, &QPushButton::clicked, this, &TopicMaker::chooseFolder);
@@ -198,6 +212,7 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     connect(RecordVoice, &QPushButton::clicked, this, &TopicMaker::recordClicked);
     connect(ImportVoice, &QPushButton::clicked, this, &TopicMaker::importVoice);
     connect(SynthesiseVoice, &QPushButton::clicked, this, &TopicMaker::synthesiseVoice);
+    connect(VoiceAll, &QPushButton::clicked, this, &TopicMaker::voiceAllClicked);
     connect(PlayVoice, &QPushButton::clicked, this, &TopicMaker::playVoice);
     connect(RemoveVoice, &QPushButton::clicked, this, &TopicMaker::removeVoice);
     connect(SaveTopic, &QPushButton::clicked, this, &TopicMaker::save);
@@ -207,6 +222,12 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     if (!QFileInfo(draft_.folder).isDir())
         draft_.folder = QDir::homePath();
     showDraft();
+}
+
+// The text box loses the focus as the window goes, after the draft has gone.
+TopicMaker::~TopicMaker()
+{
+    NounBox->blockSignals(true);
 }
 
 DraftWord* TopicMaker::word()
@@ -223,6 +244,25 @@ void TopicMaker::report(const QString& message)
 void TopicMaker::tell(const QString& message)
 {
     app().messages.show(this, message, title);
+}
+
+void TopicMaker::reportDetailed(const QString& message, const QString& detail)
+{
+    app().beeper.beep();
+    services_.detailed.show(this, message, detail, title);
+}
+
+DraftWord* TopicMaker::wordById(int id)
+{
+    for (DraftWord& w : draft_.words)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+void TopicMaker::adopt(DraftWord& word)
+{
+    word.id = ++lastId_;
 }
 
 void TopicMaker::showDraft()
@@ -262,7 +302,8 @@ void TopicMaker::refreshListItem(int index)
         missing << QStringLiteral("voce");
     item->setText(
         QStringLiteral("%1. %2").arg(index + 1).arg(text) +
-        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))));
+        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))) +
+        (word.staleVoice() ? QStringLiteral("   (voce di \"%1\")").arg(word.voiceSays) : QString()));
     item->setForeground(word.picturePath.isEmpty() ? QColor(0xC0, 0x00, 0x00) : QColor(Qt::black));
 }
 
@@ -281,7 +322,9 @@ void TopicMaker::showWord()
         control->setEnabled(w != nullptr);
     QString whyNot;
     RecordVoice->setEnabled(w && services_.recorder.available(whyNot));
-    SynthesiseVoice->setEnabled(w && services_.synthesiser.available);
+    const bool speech = services_.speech.available(whyNot);
+    SynthesiseVoice->setEnabled(w && speech && !speaking_);
+    VoiceAll->setEnabled(speech && (voicingAll_ || !speaking_));
     showing_ = true;
     if (w) {
         ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
@@ -323,9 +366,16 @@ void TopicMaker::showVoice()
     if (services_.recorder.recording()) {
         VoiceLabel->setText(QStringLiteral("Registrazione…"));
         VoiceLabel->setToolTip(QStringLiteral(" Recording "));
+    } else if (w && w->staleVoice()) {
+        VoiceLabel->setText(QStringLiteral("La voce dice \"%1\"").arg(w->voiceSays));
+        VoiceLabel->setToolTip(QStringLiteral(" The voice was made before the word was changed: make a new one, or "
+                                              "keep it when saving "));
     } else if (voiced) {
         VoiceLabel->setText(QStringLiteral("Voce di %1 s").arg(w->voice->seconds(), 0, 'f', 1));
         VoiceLabel->setToolTip(QStringLiteral(" The word has a voice "));
+    } else if (w && speaking_ && (toSpeak_.contains(w->id) || !voicingAll_)) {
+        VoiceLabel->setText(QStringLiteral("Sintesi…"));
+        VoiceLabel->setToolTip(QStringLiteral(" The computer is making the word's voice "));
     } else {
         VoiceLabel->setText(w ? QStringLiteral("Nessuna voce") : QString());
         VoiceLabel->setToolTip(QStringLiteral(" The word has no voice yet "));
@@ -372,6 +422,11 @@ void TopicMaker::newTopic()
     if (!mayDiscardChanges())
         return;
     const QString folder = draft_.folder;
+    if (speaking_) {
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
+    }
     draft_ = TopicDraft();
     draft_.folder = folder;
     articlePicked_.clear();
@@ -395,7 +450,17 @@ void TopicMaker::openTopic()
         report(error);
         return;
     }
+    if (speaking_) {
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
+    }
     draft_ = std::move(*opened);
+    for (DraftWord& w : draft_.words) {
+        adopt(w);
+        if (w.voice)
+            w.voiceSays = w.word();
+    }
     articlePicked_ = QList<bool>(draft_.words.size(), true);
     openedWordFile_ = QFileInfo(*path).absoluteFilePath();
     current_ = 0;
@@ -415,6 +480,7 @@ void TopicMaker::addWord()
     if (draft_.words.size() >= maxUserWords)
         return;
     draft_.words.append(DraftWord{});
+    adopt(draft_.words.back());
     articlePicked_.append(false);
     current_ = int(draft_.words.size()) - 1;
     dirty_ = true;
@@ -446,6 +512,7 @@ void TopicMaker::nounEdited(const QString& text)
     showing_ = false;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
 // A word typed with its article ("lo zio", "l'albero") gives the article to the list beside it.
@@ -467,6 +534,7 @@ void TopicMaker::nounFinished()
     showing_ = false;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
 void TopicMaker::articleChosen(int index)
@@ -479,6 +547,7 @@ void TopicMaker::articleChosen(int index)
     dirty_ = true;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
 void TopicMaker::choosePicture()
@@ -521,6 +590,7 @@ void TopicMaker::setVoice(std::optional<Voice> voice)
 {
     if (DraftWord* w = word()) {
         w->voice = std::move(voice);
+        w->voiceSays = w->voice ? w->word() : QString();
         dirty_ = true;
         refreshListItem(current_);
     }
@@ -566,7 +636,7 @@ void TopicMaker::setRecording(bool recording)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, ArticleBox, NounBox,
-             ChoosePicture, ImportVoice, SynthesiseVoice, PlayVoice, RemoveVoice, SaveTopic, Quit})
+             ChoosePicture, ImportVoice, SynthesiseVoice, VoiceAll, PlayVoice, RemoveVoice, SaveTopic, Quit})
         control->setEnabled(!recording);
     if (!recording)
         showWord();  // what the current word allows
@@ -592,22 +662,140 @@ void TopicMaker::importVoice()
 void TopicMaker::synthesiseVoice()
 {
     DraftWord* w = word();
-    if (!w)
+    if (!w || speaking_)
         return;
     if (w->noun.trimmed().isEmpty()) {
         report(QStringLiteral("Scrivi prima la parola."));
         return;
     }
-    setPointer(Pointer::Hourglass);
-    QString error;
-    std::optional<Voice> voice = synthesise(services_.synthesiser, w->word(), error);
-    setPointer(Pointer::Normal);
-    if (!voice) {
-        report(error);
+    toSpeak_ = {w->id};
+    voicingAll_ = false;
+    speakNext();
+}
+
+void TopicMaker::voiceAllClicked()
+{
+    if (speaking_) {
+        // Cancelled: the words being said now are not waited for.
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
         return;
     }
-    setVoice(std::move(voice));
-    playVoice();
+    toSpeak_.clear();
+    for (const DraftWord& w : std::as_const(draft_.words))
+        if (!w.voice && !w.noun.trimmed().isEmpty())
+            toSpeak_ << w.id;
+    if (toSpeak_.isEmpty()) {
+        tell(QStringLiteral("Ogni parola scritta ha già una voce."));
+        return;
+    }
+    voicingAll_ = true;
+    voicedCount_ = 0;
+    VoiceProgress->setRange(0, int(toSpeak_.size()));
+    VoiceProgress->setValue(0);
+    VoiceProgress->show();
+    VoiceAll->setText(QStringLiteral("Interrompi"));
+    VoiceAll->setToolTip(QStringLiteral(" Stop giving the words their voices "));
+    speakNext();
+}
+
+void TopicMaker::speakNext()
+{
+    QList<QPair<int, QString>> words;
+    // After a run that failed, its words go one by one, so that only the word at fault fails.
+    const int runSize = singly_ > 0 ? 1 : wordsPerRun;
+    while (!toSpeak_.isEmpty() && words.size() < runSize) {
+        const int id = toSpeak_.takeFirst();
+        singly_ = std::max(0, singly_ - 1);
+        const DraftWord* w = wordById(id);
+        // A word removed, emptied or voiced meanwhile needs nothing.
+        if (w && !w->noun.trimmed().isEmpty() && (!voicingAll_ || !w->voice))
+            words << qMakePair(id, w->word());
+        else if (voicingAll_)
+            VoiceProgress->setValue(++voicedCount_);
+    }
+    if (words.isEmpty()) {
+        voicingEnded();
+        return;
+    }
+    QStringList texts;
+    for (const auto& [id, text] : words)
+        texts << text;
+    speaking_ = true;
+    showWord();
+    services_.speech.say(texts, this, [this, words, round = round_](const SpokenWords& result) {
+        if (round == round_)
+            spoken(words, result);
+    });
+}
+
+void TopicMaker::spoken(const QList<QPair<int, QString>>& words, const SpokenWords& result)
+{
+    speaking_ = false;
+    if (result.voices.size() != words.size()) {
+        if (words.size() > 1) {
+            for (qsizetype i = words.size() - 1; i >= 0; --i)
+                toSpeak_.prepend(words[i].first);
+            singly_ = int(words.size());
+        } else if (voicingAll_) {
+            failures_ << QStringLiteral("%1: %2\n%3").arg(words[0].second, result.error, result.detail);
+            failedWords_ << words[0].second;
+            VoiceProgress->setValue(++voicedCount_);
+        } else {
+            voicingEnded();
+            reportDetailed(result.error, result.detail);
+            return;
+        }
+        speakNext();
+        return;
+    }
+    bool heard = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        DraftWord* w = wordById(words[i].first);
+        if (!w || (voicingAll_ && w->voice))
+            continue;
+        w->voice = result.voices[i];
+        // The word as it was said: if it has been changed meanwhile, the voice is stale at once.
+        w->voiceSays = words[i].second;
+        dirty_ = true;
+        const int index = int(w - draft_.words.data());
+        refreshListItem(index);
+        heard = !voicingAll_ && index == current_;
+    }
+    if (voicingAll_) {
+        voicedCount_ += int(words.size());
+        VoiceProgress->setValue(voicedCount_);
+    }
+    showVoice();
+    if (heard)
+        playVoice();
+    speakNext();
+}
+
+void TopicMaker::voicingEnded()
+{
+    speaking_ = false;
+    voicingAll_ = false;
+    singly_ = 0;
+    VoiceProgress->hide();
+    VoiceAll->setText(QStringLiteral("Dai la voce a tutte"));
+    VoiceAll->setToolTip(QStringLiteral(" Let the computer say every word that has no voice yet "));
+    showWord();
+    emit voicingFinished();
+    if (failedWords_.isEmpty())
+        return;
+    const QString message = failedWords_.size() == 1
+                                ? QStringLiteral("La parola \"%1\" è rimasta senza voce: il computer non ha saputo "
+                                                 "dirla.")
+                                      .arg(failedWords_[0])
+                                : QStringLiteral("%1 parole sono rimaste senza voce: il computer non ha saputo dirle (%2).")
+                                      .arg(failedWords_.size())
+                                      .arg(failedWords_.join(QStringLiteral(", ")));
+    const QString detail = failures_.join(QStringLiteral("\n\n"));
+    failedWords_.clear();
+    failures_.clear();
+    reportDetailed(message, detail);
 }
 
 void TopicMaker::playVoice()
@@ -634,6 +822,23 @@ void TopicMaker::save()
         report(problem);
         return;
     }
+    QStringList stale;
+    for (const DraftWord& w : std::as_const(draft_.words))
+        if (w.staleVoice())
+            stale << QStringLiteral("%1 dice \"%2\"").arg(w.word(), w.voiceSays);
+    if (!stale.isEmpty() &&
+        !services_.questions.ask(this,
+                                 QStringLiteral("Queste parole sono cambiate dopo la loro voce: %1. Salvarle con la "
+                                                "voce di prima?")
+                                     .arg(stale.join(QStringLiteral("; "))),
+                                 title))
+        return;
+    for (int i = 0; i < draft_.words.size(); ++i)
+        if (draft_.words[i].staleVoice()) {
+            draft_.words[i].voiceSays = draft_.words[i].word();
+            refreshListItem(i);
+        }
+    showVoice();
     const QString wordFile = QDir(draft_.folder).absoluteFilePath(draft_.name + QStringLiteral(".txt"));
     if (topicExists(draft_.folder, draft_.name) && wordFile != openedWordFile_ &&
         !services_.questions.ask(

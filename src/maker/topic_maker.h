@@ -12,6 +12,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 // The 250 x 180 picture of a word, with the frame the teacher drags over a larger source.
@@ -39,6 +40,7 @@ class TopicMaker : public AppForm {
     Q_OBJECT
 public:
     TopicMaker(App& app, MakerServices& services);
+    ~TopicMaker() override;
 
     QLineEdit* FolderBox;
     QPushButton* ChooseFolder;
@@ -58,6 +60,8 @@ public:
     QPushButton* RecordVoice;
     QPushButton* ImportVoice;
     QPushButton* SynthesiseVoice;
+    QPushButton* VoiceAll;
+    QProgressBar* VoiceProgress;
     QPushButton* PlayVoice;
     QPushButton* RemoveVoice;
     QLabel* VoiceLabel;
@@ -67,6 +71,11 @@ public:
     const TopicDraft& draft() const { return draft_; }
     int currentWord() const { return current_; }
     bool unsavedChanges() const { return dirty_; }
+    bool speaking() const { return speaking_; }
+
+signals:
+    // Synthesis has ended: every word given to it is answered, or the teacher cancelled.
+    void voicingFinished();
 
 protected:
     void unload() override;
@@ -87,6 +96,11 @@ private:
     void setRecording(bool recording);
     void importVoice();
     void synthesiseVoice();
+    void voiceAllClicked();
+    // Gives the next words waiting for a voice to the synthesiser.
+    void speakNext();
+    void spoken(const QList<QPair<int, QString>>& words, const SpokenWords& result);
+    void voicingEnded();
     void playVoice();
     void removeVoice();
     void save();
@@ -99,6 +113,9 @@ private:
     void showVoice();
     void refreshListItem(int index);
     void setVoice(std::optional<Voice> voice);
+    DraftWord* wordById(int id);
+    void adopt(DraftWord& word);
+    void reportDetailed(const QString& message, const QString& detail);
     bool mayDiscardChanges();
     DraftWord* word();
     void report(const QString& message);
@@ -116,4 +133,15 @@ private:
     QString lastPictureFolder_;
     QTemporaryDir listening_;  // voices written out to be heard before saving
     int listened_ = 0;
+    int lastId_ = 0;
+    // Synthesis: the words waiting, by id, whether all are being voiced, how far, and the
+    // failures to tell at the end; a new round makes late answers of a cancelled one stale.
+    QList<int> toSpeak_;
+    bool speaking_ = false;
+    bool voicingAll_ = false;
+    int voicedCount_ = 0;
+    int singly_ = 0;
+    int round_ = 0;
+    QStringList failedWords_;
+    QStringList failures_;
 };

@@ -6,6 +6,7 @@
 
 #include "games/frame/topic_game_frame.h"
 #include "maker/topic_files.h"
+#include "maker/qt_maker_services.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
 #include "vocabulary/get_words.h"
@@ -15,7 +16,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,22 +87,82 @@ private:
     bool recording_ = false;
 };
 
+// A synthesiser that answers when the test says: a voice per text, or for a run holding one
+// of the failing texts a failure, as festival's.
+class FakeSpeech : public SpeechSynthesis {
+public:
+    bool available(QString& whyNot) const override
+    {
+        whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
+        return installed;
+    }
+    void say(const QStringList& texts, QObject* receiver, std::function<void(const SpokenWords&)> done) override
+    {
+        asked << texts;
+        pending.push_back({texts, receiver, std::move(done)});
+    }
+    // Answers the oldest run.
+    void answer()
+    {
+        Request request = std::move(pending.front());
+        pending.pop_front();
+        SpokenWords spoken;
+        for (const QString& text : request.texts) {
+            if (failing.contains(text)) {
+                spoken = {{}, QStringLiteral("festival non è riuscito a dire queste parole."),
+                          QStringLiteral("SIOD ERROR: unbound variable : %1").arg(text)};
+                break;
+            }
+            spoken.voices << voiceOf(text);
+        }
+        if (request.receiver)
+            request.done(spoken);
+    }
+    void answerAll()
+    {
+        while (!pending.empty())
+            answer();
+    }
+    static Voice voiceOf(const QString& text) { return shortVoice(100 + int(text.size())); }
+
+    struct Request {
+        QStringList texts;
+        QPointer<QObject> receiver;
+        std::function<void(const SpokenWords&)> done;
+    };
+    bool installed = false;
+    QStringList failing;
+    std::deque<Request> pending;
+    QList<QStringList> asked;
+};
+
+class RecordingDetailed : public DetailedMessages {
+public:
+    void show(QWidget*, const QString& text, const QString& detail, const QString&) override
+    {
+        shown << qMakePair(text, detail);
+    }
+    QList<QPair<QString, QString>> shown;
+};
+
 // The maker on a test program, as a teacher finds it.
 struct Maker {
     TestApp t;
     ScriptedFolders folders;
     ScriptedQuestions questions;
     FakeRecorder recorder;
-    MakerServices services{folders, questions, recorder, Synthesiser{}};
+    FakeSpeech fakeSpeech;
+    RecordingDetailed detailed;
+    std::unique_ptr<MakerServices> services;
     std::unique_ptr<TopicMaker> window;
 
-    explicit Maker(bool microphone = false, std::optional<Synthesiser> synthesiser = std::nullopt)
+    explicit Maker(bool microphone = false, SpeechSynthesis* speech = nullptr, bool fakeInstalled = false)
     {
         recorder.microphone = microphone;
-        services.synthesiser.whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
-        if (synthesiser)
-            services.synthesiser = *synthesiser;
-        window = std::make_unique<TopicMaker>(t.app, services);
+        fakeSpeech.installed = fakeInstalled;
+        services = std::make_unique<MakerServices>(
+            MakerServices{folders, questions, recorder, speech ? *speech : fakeSpeech, detailed});
+        window = std::make_unique<TopicMaker>(t.app, *services);
         window->show();
     }
 
@@ -144,7 +208,10 @@ private slots:
     void voiceHeardBeforeSaving();
     void recordingAndSynthesisWithoutTools();
     void recordingFromMicrophone();
-    void synthesiserThatFailsReported();
+    void synthesisRunsInBackground();
+    void everyWordVoicedWithProgressAndCancel();
+    void synthesisFailuresInItalianWithDetail();
+    void staleVoiceMarkedAndSavedOnlyWhenAllowed();
     void synthesisedVoiceHeard();
 
 private:
@@ -467,19 +534,155 @@ void TestTopicMaker::recordingFromMicrophone()
     QCOMPARE(m.window->draft().words[0].voice->samples.size(), 777);
 }
 
-void TestTopicMaker::synthesiserThatFailsReported()
+// The window stays live while a word is said, and the voice goes to the word it was made for.
+void TestTopicMaker::synthesisRunsInBackground()
 {
-    Synthesiser broken;
-    broken.available = true;
-    broken.tools.festival = sources_.filePath(QStringLiteral("no-such-festival"));
-    Maker m(false, broken);
+    Maker m(false, nullptr, true);
     m.addWord(QStringLiteral("gatto"), picture(0));
-    QVERIFY(m.window->SynthesiseVoice->isEnabled());
     m.window->SynthesiseVoice->click();
+    QCOMPARE(m.fakeSpeech.asked, QList<QStringList>{{QStringLiteral("il gatto")}});
+    QVERIFY(m.window->speaking());
+    QVERIFY(!m.window->SynthesiseVoice->isEnabled());
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("Sintesi…"));
+
+    // Meanwhile the teacher goes on with the next word.
+    m.addWord(QStringLiteral("mela"), picture(1));
+    QCOMPARE(m.window->currentWord(), 1);
+    QSignalSpy finished(m.window.get(), &TopicMaker::voicingFinished);
+    m.fakeSpeech.answer();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(m.window->draft().words[0].voice->samples, FakeSpeech::voiceOf(QStringLiteral("il gatto")).samples);
+    QVERIFY(!m.window->draft().words[1].voice);
+    QVERIFY(m.t.sound.played.isEmpty());  // heard only when its word is still shown
+    QVERIFY(m.window->SynthesiseVoice->isEnabled());
+
+    // Shown: heard at once. Changed while being said: marked stale at once.
+    m.window->SynthesiseVoice->click();
+    m.fakeSpeech.answer();
+    QCOMPARE(m.t.sound.played.size(), 1);
+    m.window->WordList->setCurrentRow(0);
+    m.window->RemoveVoice->click();
+    m.window->SynthesiseVoice->click();
+    type(m.window->NounBox, QStringLiteral("ta"));
+    m.fakeSpeech.answer();
+    QVERIFY(m.window->draft().words[0].staleVoice());
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("La voce dice \"il gatto\""));
+}
+
+// "Dai la voce a tutte": the words without a voice, a few to each run, with progress; cancelled
+// halfway, the late answer is dropped, and a new start takes the rest.
+void TestTopicMaker::everyWordVoicedWithProgressAndCancel()
+{
+    Maker m(false, nullptr, true);
+    for (int i = 0; i < 12; ++i)
+        m.addWord(QStringLiteral("parola%1").arg(i), picture(i), i == 3 || i == 7 ? wav() : QString());
+    m.window->AddWord->click();  // an empty word: nothing to say
+    const qsizetype ownVoice = m.window->draft().words[3].voice->samples.size();
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    m.window->VoiceAll->click();
+    QCOMPARE(m.window->VoiceAll->text(), QStringLiteral("Interrompi"));
+    QVERIFY(m.window->VoiceAll->isEnabled());
+    QVERIFY(!m.window->SynthesiseVoice->isEnabled());
+    QVERIFY(m.window->VoiceProgress->isVisible());
+    QCOMPARE(m.window->VoiceProgress->maximum(), 10);
+    auto said = [&](std::initializer_list<int> indexes) {
+        QStringList words;
+        for (int i : indexes)
+            words << m.window->draft().words[i].word();
+        return words;
+    };
+    QCOMPARE(m.fakeSpeech.asked.back(), said({0, 1, 2, 4, 5}));
+
+    m.fakeSpeech.answer();
+    QCOMPARE(m.window->VoiceProgress->value(), 5);
+    QCOMPARE(m.window->VoiceProgress->text(), QStringLiteral("5 di 10"));
+    QCOMPARE(m.fakeSpeech.asked.back(), said({6, 8, 9, 10, 11}));
+    m.window->VoiceAll->click();  // "Interrompi"
+    QVERIFY(!m.window->speaking());
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    QCOMPARE(m.window->VoiceAll->text(), QStringLiteral("Dai la voce a tutte"));
+    m.fakeSpeech.answer();
+    QVERIFY(!m.window->draft().words[6].voice);
+    QCOMPARE(m.window->draft().words[3].voice->samples.size(), ownVoice);  // its own voice, kept
+
+    m.window->VoiceAll->click();
+    QCOMPARE(m.window->VoiceProgress->maximum(), 5);
+    m.fakeSpeech.answerAll();
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(m.window->draft().words[i].voice);
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    QVERIFY(m.detailed.shown.isEmpty());
+    m.window->VoiceAll->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Ogni parola scritta ha già una voce."));
+}
+
+// A word festival cannot say fails alone: its run is said again word by word, the others get
+// their voices, and one Italian sentence names it with festival's words behind "Dettagli".
+void TestTopicMaker::synthesisFailuresInItalianWithDetail()
+{
+    Maker m(false, nullptr, true);
+    m.fakeSpeech.failing = QStringList{QStringLiteral("il latte/caffè")};
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("latte/caffè"), picture(1));
+    m.addWord(QStringLiteral("cane"), picture(2));
+    m.window->VoiceAll->click();
+    m.fakeSpeech.answerAll();
+    QCOMPARE(m.fakeSpeech.asked.size(), 4);
+    QVERIFY(m.window->draft().words[0].voice);
+    QVERIFY(!m.window->draft().words[1].voice);
+    QVERIFY(m.window->draft().words[2].voice);
+    QCOMPARE(m.detailed.shown.size(), 1);
+    QCOMPARE(m.detailed.shown[0].first,
+             QStringLiteral("La parola \"il latte/caffè\" è rimasta senza voce: il computer non ha saputo dirla."));
+    QVERIFY(m.detailed.shown[0].second.contains(QStringLiteral("SIOD ERROR: unbound variable : il latte/caffè")));
     QCOMPARE(m.t.beeper.beeps, 1);
-    QCOMPARE(m.t.messages.shown.back().text,
-             QStringLiteral("La sintesi della voce non è riuscita: cannot start %1").arg(broken.tools.festival));
-    QVERIFY(!m.window->draft().words[0].voice);
+
+    // One word on its own: festival's sentence, and the detail.
+    m.window->WordList->setCurrentRow(1);
+    m.window->SynthesiseVoice->click();
+    m.fakeSpeech.answer();
+    QCOMPARE(m.detailed.shown.back().first, QStringLiteral("festival non è riuscito a dire queste parole."));
+    QVERIFY(m.detailed.shown.back().second.startsWith(QStringLiteral("SIOD ERROR")));
+    QVERIFY(m.t.messages.shown.empty());
+}
+
+// A voice made for an earlier spelling is marked, and saved only with the teacher's yes.
+void TestTopicMaker::staleVoiceMarkedAndSavedOnlyWhenAllowed()
+{
+    Maker m;
+    QTemporaryDir folder;
+    m.folders.answers.push_back(folder.path());
+    m.window->ChooseFolder->click();
+    type(m.window->NameBox, QStringLiteral("cucina"));
+    m.addWord(QStringLiteral("pentola"), picture(0), wav());
+    for (int i = 1; i < 9; ++i)
+        m.addWord(QStringLiteral("parola"), picture(i));
+    m.window->WordList->setCurrentRow(0);
+    QVERIFY(m.window->VoiceLabel->text().startsWith(QStringLiteral("Voce di ")));
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padella"));
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("La voce dice \"la pentola\""));
+    QVERIFY(shownText(m.window->WordList, 0).endsWith(QStringLiteral("(voce di \"la pentola\")")));
+
+    m.questions.answer = false;
+    m.window->SaveTopic->click();
+    QCOMPARE(m.questions.asked.back(), QStringLiteral("Queste parole sono cambiate dopo la loro voce: la padella dice "
+                                                      "\"la pentola\". Salvarle con la voce di prima?"));
+    QVERIFY(filesIn(folder.path()).isEmpty());
+
+    m.questions.answer = true;
+    m.window->SaveTopic->click();
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("cucina0.wav"))));
+    QVERIFY(!m.window->draft().words[0].staleVoice());
+    QVERIFY(!shownText(m.window->WordList, 0).contains(QStringLiteral("voce di")));
+
+    // Spelt back as it was, the voice fits again without asking.
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padellina"));
+    QVERIFY(m.window->draft().words[0].staleVoice());
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padella"));
+    QVERIFY(!m.window->draft().words[0].staleVoice());
 }
 
 void TestTopicMaker::synthesisedVoiceHeard()
@@ -487,10 +690,14 @@ void TestTopicMaker::synthesisedVoiceHeard()
     const Synthesiser festival = findSynthesiser();
     if (!festival.available)
         QSKIP(qPrintable(festival.whyNot));
-    Maker m(false, festival);
+    QtSpeechSynthesis speech(festival);
+    Maker m(false, &speech);
     m.addWord(QStringLiteral("gatto"), picture(0));
+    QSignalSpy finished(m.window.get(), &TopicMaker::voicingFinished);
     m.window->SynthesiseVoice->click();
-    QVERIFY(m.t.messages.shown.empty());
+    QVERIFY(!m.window->draft().words[0].voice);  // not yet: festival speaks on its own thread
+    QVERIFY(finished.wait(120000));
+    QVERIFY(m.detailed.shown.isEmpty());
     QVERIFY(m.window->draft().words[0].voice);
     QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
     QVERIFY(isPlayableWav(m.t.sound.played[0]));

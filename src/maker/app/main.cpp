@@ -56,7 +56,9 @@ int main(int argc, char* argv[])
     QtFolderDialog folders;
     QtQuestions questions;
     QtVoiceRecorder recorder;
-    MakerServices makerServices{folders, questions, recorder, findSynthesiser()};
+    QtSpeechSynthesis speech(findSynthesiser());
+    QtDetailedMessages detailed;
+    MakerServices makerServices{folders, questions, recorder, speech, detailed};
     TopicMaker maker(app, makerServices);
     maker.centreOnScreen();
     maker.show();

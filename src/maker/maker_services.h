@@ -20,6 +20,15 @@ public:
     virtual std::optional<QString> choose(QWidget* owner, const QString& title, const QString& firstFolder) = 0;
 };
 
+// The standard dialog for opening several files at once: their paths, none when the user
+// cancels.
+class FilesDialog {
+public:
+    virtual ~FilesDialog() = default;
+    virtual QStringList openMany(QWidget* owner, const QString& title, const QString& filter,
+                                 const QString& firstFolder) = 0;
+};
+
 // A question answered Yes or No.
 class Questions {
 public:
@@ -61,6 +70,7 @@ public:
 
 struct MakerServices {
     FolderDialog& folders;
+    FilesDialog& pictures;
     Questions& questions;
     VoiceRecorder& recorder;
     SpeechSynthesis& speech;

@@ -33,6 +33,13 @@ std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& tit
     return folder;
 }
 
+QStringList QtFilesDialog::openMany(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& firstFolder)
+{
+    keepQtDialogSettingsOffDisk();
+    return QFileDialog::getOpenFileNames(owner, title, firstFolder, filter);
+}
+
 bool QtQuestions::ask(QWidget* owner, const QString& text, const QString& title)
 {
     return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==

@@ -26,6 +26,12 @@ public:
     std::optional<QString> choose(QWidget* owner, const QString& title, const QString& firstFolder) override;
 };
 
+class QtFilesDialog : public FilesDialog {
+public:
+    QStringList openMany(QWidget* owner, const QString& title, const QString& filter,
+                         const QString& firstFolder) override;
+};
+
 class QtQuestions : public Questions {
 public:
     bool ask(QWidget* owner, const QString& text, const QString& title) override;

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -55,6 +56,39 @@ QLabel* makeCaption(QWidget* parent, const QString& caption, const QString& tip,
 }
 
 constexpr int px = twips::perPixel;
+
+// File names in a person's order: the numbers in them by value ("foto2" before "foto10"), the
+// rest without regard to case. Whatever the locale's collation can do.
+bool namesInOrder(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i, startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            // Leading zeros do not count: "foto07" is 7.
+            const QString numberA = a.mid(startA, i - startA), numberB = b.mid(startB, j - startB);
+            const QString plainA = QString(numberA).remove(QRegularExpression(QStringLiteral("^0+")));
+            const QString plainB = QString(numberB).remove(QRegularExpression(QStringLiteral("^0+")));
+            if (plainA.size() != plainB.size())
+                return plainA.size() < plainB.size();
+            if (plainA != plainB)
+                return plainA < plainB;
+            continue;
+        }
+        const int order = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
 
 }  // namespace
 
@@ -115,7 +149,11 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     WordList = new QListWidget(this);
     WordList->setFont(makeFont(textFont));
     WordList->setToolTip(QStringLiteral(" The topic's words "));
-    twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 395 * px});
+    twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 352 * px});
+    MoveUp = makeMakerButton(this, QStringLiteral("Su"), QStringLiteral(" Move the word up "),
+                             {20 * px, 508 * px, 135 * px, 34 * px});
+    MoveDown = makeMakerButton(this, QStringLiteral("Giù"), QStringLiteral(" Move the word down "),
+                               {165 * px, 508 * px, 135 * px, 34 * px});
     CountLabel = makeCaption(this, QString(), QStringLiteral(" A topic has 9 to 101 words "),
                              {20 * px, 550 * px, 280 * px, 25 * px});
     AddWord = makeMakerButton(this, QStringLiteral("Aggiungi parola"), QStringLiteral(" Add a word "),
@@ -143,7 +181,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     Picture->setToolTip(QStringLiteral(" Drag the picture to choose the part that shows "));
     twips::setRect(Picture, {330 * px, 215 * px, 250 * px, 180 * px});
     ChoosePicture = makeMakerButton(this, QStringLiteral("Scegli l'immagine…"),
-                                    QStringLiteral(" Choose a picture: JPEG, PNG, WebP, BMP, GIF or SVG "),
+                                    QStringLiteral(" Choose a picture: JPEG, PNG, WebP, BMP, GIF or SVG; several "
+                                                   "go to this word and the ones after it "),
                                     {600 * px, 215 * px, 200 * px, 36 * px});
     PictureHint = makeLabel(this, QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."),
                             {600 * px, 260 * px, 280 * px, 120 * px}, {.points = 10});
@@ -204,6 +243,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     });
     connect(AddWord, &QPushButton::clicked, this, &TopicMaker::addWord);
     connect(RemoveWord, &QPushButton::clicked, this, &TopicMaker::removeWord);
+    connect(MoveUp, &QPushButton::clicked, this, [this] { moveWord(-1); });
+    connect(MoveDown, &QPushButton::clicked, this, [this] { moveWord(1); });
     connect(NounBox, &QLineEdit::textEdited, this, &TopicMaker::nounEdited);
     connect(NounBox, &QLineEdit::editingFinished, this, &TopicMaker::nounFinished);
     connect(ArticleBox, &QComboBox::activated, this, &TopicMaker::articleChosen);
@@ -320,6 +361,8 @@ void TopicMaker::showWord()
     for (QWidget* control :
          std::initializer_list<QWidget*>{RemoveWord, ArticleBox, NounBox, ChoosePicture, ImportVoice})
         control->setEnabled(w != nullptr);
+    MoveUp->setEnabled(w && current_ > 0);
+    MoveDown->setEnabled(w && current_ + 1 < count);
     QString whyNot;
     RecordVoice->setEnabled(w && services_.recorder.available(whyNot));
     const bool speech = services_.speech.available(whyNot);
@@ -550,30 +593,64 @@ void TopicMaker::articleChosen(int index)
     showVoice();
 }
 
+// Several pictures go in their names' order to the word shown and the ones after it; words are
+// added for pictures beyond the last, up to the most a topic holds.
 void TopicMaker::choosePicture()
 {
-    DraftWord* w = word();
-    if (!w)
+    if (!word())
         return;
     const QString first = lastPictureFolder_.isEmpty() ? draft_.folder : lastPictureFolder_;
-    const std::optional<QString> path =
-        app().files.open(this, QStringLiteral("Scegli l'immagine"), pictureFilter, first);
-    if (!path)
+    QStringList paths = services_.pictures.openMany(this, QStringLiteral("Scegli le immagini"), pictureFilter, first);
+    if (paths.isEmpty())
         return;
-    lastPictureFolder_ = QFileInfo(*path).absolutePath();
-    QString error;
-    const QImage image = readSourcePicture(*path, error);
-    if (image.isNull()) {
-        report(error);
-        return;
+    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return namesInOrder(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    });
+    lastPictureFolder_ = QFileInfo(paths[0]).absolutePath();
+    QStringList errors;
+    int placed = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int index = current_ + int(i);
+        if (index >= maxUserWords) {
+            errors << QStringLiteral("Un tema ha al massimo %1 parole: %2 immagini sono rimaste fuori.")
+                          .arg(maxUserWords)
+                          .arg(paths.size() - i);
+            break;
+        }
+        QString error;
+        const QImage image = readSourcePicture(paths[i], error);
+        if (image.isNull()) {
+            errors << error;
+            continue;
+        }
+        while (index >= draft_.words.size()) {
+            draft_.words.append(DraftWord{});
+            adopt(draft_.words.back());
+            articlePicked_.append(false);
+        }
+        draft_.words[index].picturePath = paths[i];
+        draft_.words[index].crop = centredCrop;
+        ++placed;
     }
-    w->picturePath = *path;
-    w->crop = centredCrop;
-    source_ = image;
+    if (placed > 0) {
+        dirty_ = true;
+        PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
+        showDraft();
+    }
+    if (!errors.isEmpty())
+        report(errors.join(u'\n'));
+}
+
+void TopicMaker::moveWord(int by)
+{
+    const int to = current_ + by;
+    if (!word() || to < 0 || to >= draft_.words.size())
+        return;
+    draft_.words.swapItemsAt(current_, to);
+    articlePicked_.swapItemsAt(current_, to);
+    current_ = to;
     dirty_ = true;
-    PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
-    refreshListItem(current_);
-    showWord();
+    showDraft();
 }
 
 void TopicMaker::moveCrop(QPointF pixels)
@@ -635,7 +712,8 @@ void TopicMaker::recordClicked()
 void TopicMaker::setRecording(bool recording)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, ArticleBox, NounBox,
+             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, MoveUp, MoveDown, ArticleBox,
+             NounBox,
              ChoosePicture, ImportVoice, SynthesiseVoice, VoiceAll, PlayVoice, RemoveVoice, SaveTopic, Quit})
         control->setEnabled(!recording);
     if (!recording)

@@ -51,6 +51,8 @@ public:
     QLabel* CountLabel;
     QPushButton* AddWord;
     QPushButton* RemoveWord;
+    QPushButton* MoveUp;
+    QPushButton* MoveDown;
     QComboBox* ArticleBox;
     QLineEdit* NounBox;
     QLabel* ArticleHint;
@@ -86,6 +88,7 @@ private:
     void openTopic();
     void addWord();
     void removeWord();
+    void moveWord(int by);
     void selectWord(int index);
     void nounEdited(const QString& text);
     void nounFinished();

@@ -55,6 +55,19 @@ void type(QWidget* box, const QString& text)
     }
 }
 
+class ScriptedPictures : public FilesDialog {
+public:
+    QStringList openMany(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        if (answers.empty())
+            return {};  // the teacher cancels
+        const QStringList answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QStringList> answers;
+};
+
 class ScriptedQuestions : public Questions {
 public:
     bool ask(QWidget*, const QString& text, const QString&) override
@@ -149,6 +162,7 @@ public:
 struct Maker {
     TestApp t;
     ScriptedFolders folders;
+    ScriptedPictures pictures;
     ScriptedQuestions questions;
     FakeRecorder recorder;
     FakeSpeech fakeSpeech;
@@ -161,7 +175,7 @@ struct Maker {
         recorder.microphone = microphone;
         fakeSpeech.installed = fakeInstalled;
         services = std::make_unique<MakerServices>(
-            MakerServices{folders, questions, recorder, speech ? *speech : fakeSpeech, detailed});
+            MakerServices{folders, pictures, questions, recorder, speech ? *speech : fakeSpeech, detailed});
         window = std::make_unique<TopicMaker>(t.app, *services);
         window->show();
     }
@@ -171,7 +185,7 @@ struct Maker {
     {
         window->AddWord->click();
         type(window->NounBox, noun);
-        t.files.answers.push_back(picture);
+        pictures.answers.push_back({picture});
         window->ChoosePicture->click();
         if (!wav.isEmpty()) {
             t.files.answers.push_back(wav);
@@ -212,6 +226,8 @@ private slots:
     void everyWordVoicedWithProgressAndCancel();
     void synthesisFailuresInItalianWithDetail();
     void staleVoiceMarkedAndSavedOnlyWhenAllowed();
+    void severalPicturesAssignedInOrder();
+    void wordsMovedUpAndDown();
     void synthesisedVoiceHeard();
 
 private:
@@ -229,8 +245,8 @@ private:
     }
 };
 
-// Ten words as a new teacher makes them: folder, name, each word typed with its picture and
-// voice, and the last word's article picked from the list.
+// Ten words as a new teacher makes them: folder, name, each word typed with its voice, the ten
+// pictures chosen at once, and the last word's article picked from the list.
 QString TestTopicMaker::makeTenWords(Maker& m)
 {
     const QString folder = m.t.path(QStringLiteral("temi"));
@@ -238,8 +254,19 @@ QString TestTopicMaker::makeTenWords(Maker& m)
     m.folders.answers.push_back(folder);
     m.window->ChooseFolder->click();
     type(m.window->NameBox, QStringLiteral("casa"));
+    for (int i = 0; i < madeNouns.size(); ++i) {
+        m.window->AddWord->click();
+        type(m.window->NounBox, madeNouns[i]);
+        m.t.files.answers.push_back(wav());
+        m.window->ImportVoice->click();
+    }
+    // All ten pictures chosen at once from the first word, in the dialog's own order.
+    m.window->WordList->setCurrentRow(0);
+    QStringList pictures;
     for (int i = 0; i < madeNouns.size(); ++i)
-        m.addWord(madeNouns[i], picture(i), wav());
+        pictures.prepend(picture(i));
+    m.pictures.answers.push_back(pictures);
+    m.window->ChoosePicture->click();
     m.window->WordList->setCurrentRow(9);
     m.window->ArticleBox->setCurrentIndex(1);  // "il"
     emit m.window->ArticleBox->activated(1);
@@ -352,7 +379,7 @@ void TestTopicMaker::badPictureReportedAndWordKept()
     m.addWord(QStringLiteral("gatto"), picture(0));
     const QString bad = sources_.filePath(QStringLiteral("note.png"));
     writeFile(bad, "not a picture at all");
-    m.t.files.answers.push_back(bad);
+    m.pictures.answers.push_back({bad});
     m.window->ChoosePicture->click();
     QCOMPARE(m.t.beeper.beeps, 1);
     QCOMPARE(
@@ -683,6 +710,71 @@ void TestTopicMaker::staleVoiceMarkedAndSavedOnlyWhenAllowed()
     m.window->NounBox->clear();
     type(m.window->NounBox, QStringLiteral("padella"));
     QVERIFY(!m.window->draft().words[0].staleVoice());
+}
+
+// Pictures go by their names' order (2 before 10) from the word shown on; words are added for
+// the ones beyond the last; a bad file is told and its word keeps what it had.
+void TestTopicMaker::severalPicturesAssignedInOrder()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    const QString bad = sources_.filePath(QStringLiteral("foto3.png"));
+    writeFile(bad, "not a picture at all");
+    const QString two = writeSourcePicture(sources_.filePath(QStringLiteral("foto2.png")), wordColour(5));
+    const QString ten = writeSourcePicture(sources_.filePath(QStringLiteral("foto10.png")), wordColour(6));
+    const QString eleven = writeSourcePicture(sources_.filePath(QStringLiteral("foto11.png")), wordColour(7));
+    m.window->WordList->setCurrentRow(1);
+    m.pictures.answers.push_back({eleven, ten, bad, two});
+    m.window->ChoosePicture->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(words[0].picturePath, picture(0));
+    QCOMPARE(words[1].picturePath, two);
+    QCOMPARE(words[2].picturePath, picture(2));  // foto3.png is no picture
+    QCOMPARE(words[3].picturePath, ten);
+    QCOMPARE(words[4].picturePath, eleven);
+    QVERIFY(words[4].noun.isEmpty());
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("foto3.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
+    QCOMPARE(m.window->currentWord(), 1);
+    QCOMPARE(m.window->WordList->count(), 5);
+
+    // At the most words a topic holds, the rest stay out, and are told.
+    for (int i = 5; i < 100; ++i)
+        m.window->AddWord->click();
+    m.window->WordList->setCurrentRow(99);
+    m.pictures.answers.push_back({two, ten, eleven});
+    m.window->ChoosePicture->click();
+    QCOMPARE(words.size(), 101);
+    QCOMPARE(words[100].picturePath, ten);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("Un tema ha al massimo 101 parole: 1 immagini sono rimaste fuori."));
+}
+
+void TestTopicMaker::wordsMovedUpAndDown()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0), wav());
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    QVERIFY(!m.window->MoveDown->isEnabled());
+    m.window->MoveUp->click();
+    m.window->MoveUp->click();
+    QVERIFY(!m.window->MoveUp->isEnabled());
+    QCOMPARE(m.window->currentWord(), 0);
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("topo"));
+    QVERIFY(shownText(m.window->WordList, 0).startsWith(QStringLiteral("1. il topo")));
+    m.window->WordList->setCurrentRow(1);
+    m.window->MoveDown->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    QCOMPARE(words[0].word(), QStringLiteral("il topo"));
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+    QCOMPARE(words[2].word(), QStringLiteral("il gatto"));
+    QCOMPARE(words[2].picturePath, picture(0));
+    QVERIFY(words[2].voice);
+    QVERIFY(m.window->unsavedChanges());
 }
 
 void TestTopicMaker::synthesisedVoiceHeard()

@@ -54,11 +54,12 @@ int main(int argc, char* argv[])
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
                      services.files, services.urls, services.modal, quit});
     QtFolderDialog folders;
+    QtFilesDialog pictures;
     QtQuestions questions;
     QtVoiceRecorder recorder;
     QtSpeechSynthesis speech(findSynthesiser());
     QtDetailedMessages detailed;
-    MakerServices makerServices{folders, questions, recorder, speech, detailed};
+    MakerServices makerServices{folders, pictures, questions, recorder, speech, detailed};
     TopicMaker maker(app, makerServices);
     maker.centreOnScreen();
     maker.show();

@@ -28,6 +28,7 @@ const QString pictureFilter = QStringLiteral(
 const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
 const QString topicFilter = QStringLiteral("File di testo (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
+const QColor disabledFace(0xDC, 0xDC, 0xDC);
 // Words given to festival in one run: enough that loading its voice does not dominate, few
 // enough that the progress moves and cancelling stops soon.
 constexpr int wordsPerRun = 5;
@@ -45,6 +46,12 @@ QPushButton* makeMakerButton(QWidget* parent, const QString& caption, const QStr
 {
     QPushButton* button = makeButton(parent, caption, tw, ui::buttonColour, {.points = 10});
     button->setToolTip(tip);
+    // Greyed text alone on the cyan face is hard to tell from a live button: a disabled one
+    // goes grey all over.
+    button->setStyleSheet(button->styleSheet() +
+                          QStringLiteral("QPushButton:disabled { background-color: %1; color: #8c8c8c;"
+                                         " border: 1px solid #b4b4b4; }")
+                              .arg(disabledFace.name()));
     return button;
 }
 

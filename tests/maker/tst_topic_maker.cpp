@@ -9,6 +9,7 @@
 #include "maker/qt_maker_services.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
+#include "shell/ui.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
 
@@ -228,6 +229,7 @@ private slots:
     void staleVoiceMarkedAndSavedOnlyWhenAllowed();
     void severalPicturesAssignedInOrder();
     void wordsMovedUpAndDown();
+    void disabledButtonsLookDisabled();
     void synthesisedVoiceHeard();
 
 private:
@@ -775,6 +777,19 @@ void TestTopicMaker::wordsMovedUpAndDown()
     QCOMPARE(words[2].picturePath, picture(0));
     QVERIFY(words[2].voice);
     QVERIFY(m.window->unsavedChanges());
+}
+
+// A disabled button's face is no longer the live buttons' cyan.
+void TestTopicMaker::disabledButtonsLookDisabled()
+{
+    Maker m;
+    auto face = [](QPushButton* button) { return button->grab().toImage().pixelColor(6, button->height() / 2); };
+    QVERIFY(!m.window->RemoveWord->isEnabled());  // no word yet
+    QCOMPARE(face(m.window->AddWord), ui::buttonColour);
+    const QColor disabled = face(m.window->RemoveWord);
+    QVERIFY2(qAbs(disabled.saturation()) < 20, qPrintable(disabled.name()));
+    m.window->AddWord->click();
+    QCOMPARE(face(m.window->RemoveWord), ui::buttonColour);
 }
 
 void TestTopicMaker::synthesisedVoiceHeard()

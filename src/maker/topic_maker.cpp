@@ -934,7 +934,10 @@ void TopicMaker::save()
     const SaveResult result = saveTopic(draft_);
     setPointer(Pointer::Normal);
     if (!result.saved) {
-        report(result.message);
+        if (result.detail.isEmpty())
+            report(result.message);
+        else
+            reportDetailed(result.message, result.detail);
         return;
     }
     openedWordFile_ = wordFile;

@@ -111,6 +111,14 @@ private slots:
         QVERIFY(italian);
         QCOMPARE(yesText(), QStringLiteral("&Sì"));
         QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Cerca in:"));
+        // The button behind which a failure's detail waits.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("!"), QMessageBox::Ok);
+        box.setDetailedText(QStringLiteral("festival: SIOD ERROR"));
+        QStringList buttons;
+        for (const QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        QVERIFY2(buttons.join(u' ').contains(QStringLiteral("dettagli"), Qt::CaseInsensitive),
+                 qPrintable(buttons.join(u' ')));
         QCoreApplication::removeTranslator(italian);
         delete italian;
     }

@@ -13,12 +13,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -157,6 +160,10 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     WordList->setFont(makeFont(textFont));
     WordList->setToolTip(QStringLiteral(" The topic's words "));
     twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 352 * px});
+    // Pictures and WAV files from the file manager are dropped on their word.
+    WordList->setAcceptDrops(true);
+    WordList->viewport()->setAcceptDrops(true);
+    WordList->viewport()->installEventFilter(this);
     MoveUp = makeMakerButton(this, QStringLiteral("Su"), QStringLiteral(" Move the word up "),
                              {20 * px, 508 * px, 135 * px, 34 * px});
     MoveDown = makeMakerButton(this, QStringLiteral("Giù"), QStringLiteral(" Move the word down "),
@@ -607,8 +614,13 @@ void TopicMaker::choosePicture()
     if (!word())
         return;
     const QString first = lastPictureFolder_.isEmpty() ? draft_.folder : lastPictureFolder_;
-    QStringList paths = services_.pictures.openMany(this, QStringLiteral("Scegli le immagini"), pictureFilter, first);
-    if (paths.isEmpty())
+    assignPictures(services_.pictures.openMany(this, QStringLiteral("Scegli le immagini"), pictureFilter, first),
+                   current_);
+}
+
+void TopicMaker::assignPictures(QStringList paths, int first)
+{
+    if (paths.isEmpty() || first < 0)
         return;
     std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
         return namesInOrder(QFileInfo(a).fileName(), QFileInfo(b).fileName());
@@ -617,7 +629,7 @@ void TopicMaker::choosePicture()
     QStringList errors;
     int placed = 0;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const int index = current_ + int(i);
+        const int index = first + int(i);
         if (index >= maxUserWords) {
             errors << QStringLiteral("Un tema ha al massimo %1 parole: %2 immagini sono rimaste fuori.")
                           .arg(maxUserWords)
@@ -640,12 +652,72 @@ void TopicMaker::choosePicture()
         ++placed;
     }
     if (placed > 0) {
+        current_ = first;
         dirty_ = true;
         PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
         showDraft();
     }
     if (!errors.isEmpty())
         report(errors.join(u'\n'));
+}
+
+bool TopicMaker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != WordList->viewport() || services_.recorder.recording())
+        return AppForm::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList paths;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        const int row = WordList->indexAt(drop->position().toPoint()).row();
+        drop->acceptProposedAction();
+        dropFiles(paths, row >= 0 ? row : int(draft_.words.size()));
+        return true;
+    }
+    return AppForm::eventFilter(watched, event);
+}
+
+// Dropped below the last word, the files make new words.
+void TopicMaker::dropFiles(const QStringList& paths, int index)
+{
+    QStringList pictures;
+    QStringList voices;
+    for (const QString& path : paths)
+        (path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive) ? voices : pictures) << path;
+    if (!pictures.isEmpty())
+        assignPictures(pictures, index);
+    if (voices.isEmpty())
+        return;
+    if (voices.size() > 1) {
+        report(QStringLiteral("Una parola ha una voce sola: trascina un file WAV alla volta."));
+        return;
+    }
+    if (index >= draft_.words.size()) {
+        report(QStringLiteral("Trascina il file WAV sulla sua parola."));
+        return;
+    }
+    current_ = index;
+    showDraft();
+    takeVoiceFile(voices[0]);
+}
+
+void TopicMaker::takeVoiceFile(const QString& path)
+{
+    QString error;
+    std::optional<Voice> voice = importWav(path, error);
+    if (!voice) {
+        report(error);
+        return;
+    }
+    setVoice(std::move(voice));
 }
 
 void TopicMaker::moveWord(int by)
@@ -733,15 +805,8 @@ void TopicMaker::importVoice()
         return;
     const std::optional<QString> path =
         app().files.open(this, QStringLiteral("Importa la voce"), wavFilter, draft_.folder);
-    if (!path)
-        return;
-    QString error;
-    std::optional<Voice> voice = importWav(*path, error);
-    if (!voice) {
-        report(error);
-        return;
-    }
-    setVoice(std::move(voice));
+    if (path)
+        takeVoiceFile(*path);
 }
 
 void TopicMaker::synthesiseVoice()

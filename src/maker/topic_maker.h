@@ -81,6 +81,7 @@ signals:
 
 protected:
     void unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseFolder();
@@ -94,6 +95,11 @@ private:
     void nounFinished();
     void articleChosen(int index);
     void choosePicture();
+    // Gives the pictures, in their names' order, to word `first` and the ones after it.
+    void assignPictures(QStringList paths, int first);
+    // Pictures and WAV files dropped on word `index`.
+    void dropFiles(const QStringList& paths, int index);
+    void takeVoiceFile(const QString& path);
     void moveCrop(QPointF pixels);
     void recordClicked();
     void setRecording(bool recording);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -229,6 +230,7 @@ private slots:
     void staleVoiceMarkedAndSavedOnlyWhenAllowed();
     void severalPicturesAssignedInOrder();
     void wordsMovedUpAndDown();
+    void filesDroppedOnWords();
     void disabledButtonsLookDisabled();
     void synthesisedVoiceHeard();
 
@@ -753,6 +755,51 @@ void TestTopicMaker::severalPicturesAssignedInOrder()
     QCOMPARE(words[100].picturePath, ten);
     QCOMPARE(m.t.messages.shown.back().text,
              QStringLiteral("Un tema ha al massimo 101 parole: 1 immagini sono rimaste fuori."));
+}
+
+// Pictures and a WAV file dragged from the file manager onto a word take their place there.
+void TestTopicMaker::filesDroppedOnWords()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    auto drop = [&](const QStringList& paths, int row) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QWidget* viewport = m.window->WordList->viewport();
+        const QPoint at = row < m.window->WordList->count()
+                              ? m.window->WordList->visualItemRect(m.window->WordList->item(row)).center()
+                              : QPoint(5, viewport->height() - 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dropped);
+    };
+    const QList<DraftWord>& words = m.window->draft().words;
+    drop({picture(8), picture(7)}, 1);
+    QCOMPARE(words[0].picturePath, picture(0));
+    QCOMPARE(words[1].picturePath, picture(7));
+    QCOMPARE(words[2].picturePath, picture(8));
+    QCOMPARE(m.window->currentWord(), 1);
+
+    drop({wav()}, 2);
+    QCOMPARE(m.window->currentWord(), 2);
+    QVERIFY(words[2].voice);
+    QVERIFY(!words[1].voice);
+
+    // Below the last word: new words.
+    drop({picture(9)}, 3);
+    QCOMPARE(words.size(), 4);
+    QCOMPARE(words[3].picturePath, picture(9));
+    drop({wav(), wav()}, 0);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("Una parola ha una voce sola: trascina un file WAV alla volta."));
+    QVERIFY(!words[0].voice);
 }
 
 void TestTopicMaker::wordsMovedUpAndDown()

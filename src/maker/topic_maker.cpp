@@ -8,6 +8,7 @@
 #include "vocabulary/topic_loader.h"
 #include "vocabulary/word_file.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
 const QString topicFilter = QStringLiteral("File di testo (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
 const QColor disabledFace(0xDC, 0xDC, 0xDC);
+// Changes undone at most: the voices in them are shared, not copied.
+constexpr int undoDepth = 200;
 // Words given to festival in one run: enough that loading its voice does not dominate, few
 // enough that the progress moves and cancelling stops soon.
 constexpr int wordsPerRun = 5;
@@ -247,7 +250,16 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     connect(ChooseFolder, &QPushButton::clicked, this, &TopicMaker::chooseFolder);
     connect(OpenTopic, &QPushButton::clicked, this, &TopicMaker::openTopic);
     connect(NewTopic, &QPushButton::clicked, this, &TopicMaker::newTopic);
+    UndoAction = new QAction(this);
+    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(UndoAction);
+    connect(UndoAction, &QAction::triggered, this, &TopicMaker::undo);
+    RedoAction = new QAction(this);
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addAction(RedoAction);
+    connect(RedoAction, &QAction::triggered, this, &TopicMaker::redo);
     connect(NameBox, &QLineEdit::textEdited, this, [this](const QString& name) {
+        remember(Change::Naming);
         draft_.name = name.trimmed();
         dirty_ = true;
     });
@@ -462,6 +474,7 @@ void TopicMaker::chooseFolder()
         services_.folders.choose(this, QStringLiteral("Cartella del tema"), draft_.folder);
     if (!folder)
         return;
+    remember();
     draft_.folder = *folder;
     openedWordFile_.clear();
     dirty_ = true;
@@ -486,6 +499,7 @@ void TopicMaker::newTopic()
     }
     draft_ = TopicDraft();
     draft_.folder = folder;
+    forgetChanges();
     articlePicked_.clear();
     openedWordFile_.clear();
     current_ = -1;
@@ -513,6 +527,7 @@ void TopicMaker::openTopic()
         voicingEnded();
     }
     draft_ = std::move(*opened);
+    forgetChanges();
     for (DraftWord& w : draft_.words) {
         adopt(w);
         if (w.voice)
@@ -536,6 +551,7 @@ void TopicMaker::addWord()
 {
     if (draft_.words.size() >= maxUserWords)
         return;
+    remember();
     draft_.words.append(DraftWord{});
     adopt(draft_.words.back());
     articlePicked_.append(false);
@@ -549,6 +565,7 @@ void TopicMaker::removeWord()
 {
     if (!word())
         return;
+    remember();
     draft_.words.removeAt(current_);
     articlePicked_.removeAt(current_);
     dirty_ = true;
@@ -560,6 +577,8 @@ void TopicMaker::nounEdited(const QString& text)
     DraftWord* w = word();
     if (!w || showing_)
         return;
+    remember(Change::Typing);
+    w = word();  // the remembered draft shares the words until this one changes
     w->noun = text;
     if (!articlePicked_.value(current_))
         w->article = text.trimmed().isEmpty() ? QString() : proposeArticle(text.trimmed());
@@ -581,6 +600,8 @@ void TopicMaker::nounFinished()
     const ArticleAndNoun parts = splitArticle(w->noun);
     if (parts.article.isEmpty() || parts.noun.isEmpty())
         return;
+    remember();
+    w = word();
     w->article = parts.article;
     w->noun = parts.noun;
     articlePicked_[current_] = true;
@@ -599,6 +620,8 @@ void TopicMaker::articleChosen(int index)
     DraftWord* w = word();
     if (!w || showing_)
         return;
+    remember();
+    w = word();
     w->article = index > 0 ? articles().value(index - 1) : QString();
     articlePicked_[current_] = true;
     dirty_ = true;
@@ -628,6 +651,7 @@ void TopicMaker::assignPictures(QStringList paths, int first)
     lastPictureFolder_ = QFileInfo(paths[0]).absolutePath();
     QStringList errors;
     int placed = 0;
+    remember();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const int index = first + int(i);
         if (index >= maxUserWords) {
@@ -651,7 +675,9 @@ void TopicMaker::assignPictures(QStringList paths, int first)
         draft_.words[index].crop = centredCrop;
         ++placed;
     }
-    if (placed > 0) {
+    if (placed == 0) {
+        undo_.removeLast();  // nothing changed
+    } else {
         current_ = first;
         dirty_ = true;
         PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
@@ -725,6 +751,7 @@ void TopicMaker::moveWord(int by)
     const int to = current_ + by;
     if (!word() || to < 0 || to >= draft_.words.size())
         return;
+    remember();
     draft_.words.swapItemsAt(current_, to);
     articlePicked_.swapItemsAt(current_, to);
     current_ = to;
@@ -737,6 +764,8 @@ void TopicMaker::moveCrop(QPointF pixels)
     DraftWord* w = word();
     if (!w || source_.isNull())
         return;
+    remember(Change::Dragging);
+    w = word();
     w->crop = dragCrop(source_.size(), w->crop, pixels);
     dirty_ = true;
     Picture->showPicture(source_, w->crop);
@@ -744,7 +773,9 @@ void TopicMaker::moveCrop(QPointF pixels)
 
 void TopicMaker::setVoice(std::optional<Voice> voice)
 {
-    if (DraftWord* w = word()) {
+    if (word()) {
+        remember();
+        DraftWord* w = word();
         w->voice = std::move(voice);
         w->voiceSays = w->voice ? w->word() : QString();
         dirty_ = true;
@@ -901,6 +932,7 @@ void TopicMaker::spoken(const QList<QPair<int, QString>>& words, const SpokenWor
         return;
     }
     bool heard = false;
+    remember();
     for (qsizetype i = 0; i < words.size(); ++i) {
         DraftWord* w = wordById(words[i].first);
         if (!w || (voicingAll_ && w->voice))
@@ -963,6 +995,51 @@ void TopicMaker::playVoice()
 void TopicMaker::removeVoice()
 {
     setVoice(std::nullopt);
+}
+
+void TopicMaker::remember(Change change)
+{
+    if (change != Change::Other && change == lastChange_ && current_ == lastChangeWord_)
+        return;
+    undo_.append(state());
+    if (undo_.size() > undoDepth)
+        undo_.removeFirst();
+    redo_.clear();
+    lastChange_ = change;
+    lastChangeWord_ = current_;
+}
+
+void TopicMaker::restore(DraftState earlier)
+{
+    draft_ = std::move(earlier.draft);
+    articlePicked_ = std::move(earlier.articlePicked);
+    current_ = earlier.current;
+    lastChange_ = Change::Other;
+    dirty_ = true;
+    showDraft();
+}
+
+void TopicMaker::undo()
+{
+    if (undo_.isEmpty() || services_.recorder.recording())
+        return;
+    redo_.append(state());
+    restore(undo_.takeLast());
+}
+
+void TopicMaker::redo()
+{
+    if (redo_.isEmpty() || services_.recorder.recording())
+        return;
+    undo_.append(state());
+    restore(redo_.takeLast());
+}
+
+void TopicMaker::forgetChanges()
+{
+    undo_.clear();
+    redo_.clear();
+    lastChange_ = Change::Other;
 }
 
 void TopicMaker::save()

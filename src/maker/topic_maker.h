@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +70,8 @@ public:
     QLabel* VoiceLabel;
     QPushButton* SaveTopic;
     QPushButton* Quit;
+    QAction* UndoAction;  // Ctrl+Z
+    QAction* RedoAction;  // Ctrl+Y, and Ctrl+Shift+Z
 
     const TopicDraft& draft() const { return draft_; }
     int currentWord() const { return current_; }
@@ -113,6 +116,13 @@ private:
     void playVoice();
     void removeVoice();
     void save();
+    // Undo and redo: the draft as it was before each change. A run of typing in one box, or of
+    // dragging one picture, is one change.
+    enum class Change { Other, Naming, Typing, Dragging };
+    void remember(Change change = Change::Other);
+    void undo();
+    void redo();
+    void forgetChanges();
     void quit();
 
     // Shows the draft: the list, the counts and the current word.
@@ -143,6 +153,17 @@ private:
     QTemporaryDir listening_;  // voices written out to be heard before saving
     int listened_ = 0;
     int lastId_ = 0;
+    struct DraftState {
+        TopicDraft draft;
+        QList<bool> articlePicked;
+        int current = -1;
+    };
+    DraftState state() const { return {draft_, articlePicked_, current_}; }
+    void restore(DraftState state);
+    QList<DraftState> undo_;
+    QList<DraftState> redo_;
+    Change lastChange_ = Change::Other;
+    int lastChangeWord_ = -1;
     // Synthesis: the words waiting, by id, whether all are being voiced, how far, and the
     // failures to tell at the end; a new round makes late answers of a cancelled one stale.
     QList<int> toSpeak_;

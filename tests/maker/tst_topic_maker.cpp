@@ -13,6 +13,7 @@
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -230,6 +231,7 @@ private slots:
     void staleVoiceMarkedAndSavedOnlyWhenAllowed();
     void severalPicturesAssignedInOrder();
     void wordsMovedUpAndDown();
+    void everyChangeUndoneAndRedone();
     void filesDroppedOnWords();
     void disabledButtonsLookDisabled();
     void synthesisedVoiceHeard();
@@ -800,6 +802,50 @@ void TestTopicMaker::filesDroppedOnWords()
     QCOMPARE(m.t.messages.shown.back().text,
              QStringLiteral("Una parola ha una voce sola: trascina un file WAV alla volta."));
     QVERIFY(!words[0].voice);
+}
+
+void TestTopicMaker::everyChangeUndoneAndRedone()
+{
+    Maker m;
+    QCOMPARE(m.window->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(m.window->RedoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1), wav());
+    m.window->MoveUp->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    auto undo = [&] { m.window->UndoAction->trigger(); };  // as Ctrl+Z does
+    auto redo = [&] { m.window->RedoAction->trigger(); };  // as Ctrl+Y does
+
+    undo();  // the move
+    QCOMPARE(words[0].word(), QStringLiteral("il gatto"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("cane"));
+    undo();  // the voice
+    QVERIFY(!words[1].voice);
+    undo();  // the picture
+    QVERIFY(words[1].picturePath.isEmpty());
+    undo();  // the typing, all of it
+    QCOMPARE(words[1].noun, QString());
+    undo();  // the word itself
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(m.window->WordList->count(), 1);
+
+    redo();
+    redo();
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("cane"));
+    // A new change drops what could be redone.
+    m.window->ArticleBox->setCurrentIndex(4);  // "la"
+    emit m.window->ArticleBox->activated(4);
+    redo();
+    QVERIFY(words[1].picturePath.isEmpty());
+    QCOMPARE(words[1].word(), QStringLiteral("la cane"));
+    undo();
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+
+    // A new topic starts with nothing to undo.
+    m.window->NewTopic->click();
+    undo();
+    QVERIFY(words.isEmpty());
 }
 
 void TestTopicMaker::wordsMovedUpAndDown()

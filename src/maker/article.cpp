@@ -1,5 +1,8 @@
 #include "article.h"
 
+#include <QFile>
+#include <QHash>
+
 namespace {
 
 const QString elided = QStringLiteral("l'");
@@ -52,7 +55,65 @@ bool takesLo(const QString& noun)
     return false;
 }
 
+// The lexicon, read once from the maker's resources: lines "form<TAB>genders<TAB>numbers".
+const QHash<QString, KnownNoun>& lexicon()
+{
+    static const QHash<QString, KnownNoun> nouns = [] {
+        QHash<QString, KnownNoun> read;
+        QFile file(QStringLiteral(":/maker/nouns.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return read;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        read.reserve(lines.size());
+        for (const QString& line : lines) {
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() != 3 || line.startsWith(u'#'))
+                continue;
+            // The first letter of each field is the usual one.
+            read.insert(fields[0],
+                        KnownNoun{.masculine = fields[1].contains(u'm'),
+                                  .feminine = fields[1].contains(u'f'),
+                                  .singular = fields[2].contains(u's'),
+                                  .plural = fields[2].contains(u'p'),
+                                  .usualGender = fields[1].startsWith(u'f') ? Gender::Feminine : Gender::Masculine,
+                                  .usualNumber = fields[2].startsWith(u'p') ? Number::Plural : Number::Singular});
+        }
+        return read;
+    }();
+    return nouns;
+}
+
+bool allows(const KnownNoun& known, Gender gender)
+{
+    return gender == Gender::Masculine ? known.masculine : known.feminine;
+}
+
+bool allows(const KnownNoun& known, Number number)
+{
+    return number == Number::Singular ? known.singular : known.plural;
+}
+
+// The gender of an ending: -a feminine, else masculine.
+Gender genderByEnding(const QString& noun)
+{
+    return !noun.isEmpty() && plainLetter(noun.back()) == u'a' ? Gender::Feminine : Gender::Masculine;
+}
+
 }  // namespace
+
+std::optional<KnownNoun> lookUpNoun(const QString& noun)
+{
+    const QString first = noun.trimmed().section(u' ', 0, 0);
+    if (first.isEmpty())
+        return std::nullopt;
+    const auto& nouns = lexicon();
+    auto found = nouns.constFind(first);
+    if (found == nouns.cend())
+        found = nouns.constFind(first.toLower());
+    if (found == nouns.cend())
+        return std::nullopt;
+    return *found;
+}
 
 const QStringList& articles()
 {
@@ -74,6 +135,8 @@ QString proposeArticle(const QString& noun, Gender gender, Number number)
 
 QString proposeArticle(const QString& noun)
 {
+    if (const std::optional<KnownNoun> known = lookUpNoun(noun))
+        return proposeArticle(noun, known->usualGender, known->usualNumber);
     // A stressed final vowel is singular: la città, la virtù; il caffè, il tè, il lunedì.
     if (!noun.isEmpty() && noun.back().toLower() != plainLetter(noun.back()) && isVowel(noun.back())) {
         const QChar last = plainLetter(noun.back());
@@ -85,8 +148,10 @@ QString proposeArticle(const QString& noun)
         return proposeArticle(noun, Gender::Feminine, Number::Singular);
     if (last == u'i')
         return proposeArticle(noun, Gender::Masculine, Number::Plural);
-    if (last == u'e')
-        return proposeArticle(noun, Gender::Feminine, Number::Plural);
+    // Most nouns in -e are singular, masculine but for these endings: la stazione, la pittrice.
+    const QString lower = noun.toLower();
+    if (lower.endsWith(QStringLiteral("ione")) || lower.endsWith(QStringLiteral("trice")))
+        return proposeArticle(noun, Gender::Feminine, Number::Singular);
     return proposeArticle(noun, Gender::Masculine, Number::Singular);
 }
 
@@ -117,20 +182,24 @@ QString likelyArticle(const QString& article, const QString& noun)
 {
     if (article.isEmpty() || noun.isEmpty())
         return {};
-    QString proposed;
-    if (article == elided) {
-        // Singular of either gender: keep the gender the ending suggests.
-        const Gender gender = plainLetter(noun.back()) == u'a' ? Gender::Feminine : Gender::Masculine;
-        proposed = proposeArticle(noun, gender, Number::Singular);
-        // "l'" is right for a vowel sound of either gender; wrong only before a consonant.
-        if (startsWithVowelSound(noun))
-            return {};
-    } else {
-        const bool feminine = article == QStringLiteral("la") || article == QStringLiteral("le");
-        const bool plural =
-            article == QStringLiteral("i") || article == QStringLiteral("gli") || article == QStringLiteral("le");
-        proposed = proposeArticle(noun, feminine ? Gender::Feminine : Gender::Masculine,
-                                  plural ? Number::Plural : Number::Singular);
+    // "l'" says singular but no gender.
+    std::optional<Gender> gender;
+    if (article != elided)
+        gender = article == QStringLiteral("la") || article == QStringLiteral("le") ? Gender::Feminine
+                                                                                   : Gender::Masculine;
+    Number number = article == QStringLiteral("i") || article == QStringLiteral("gli") ||
+                            article == QStringLiteral("le")
+                        ? Number::Plural
+                        : Number::Singular;
+    if (const std::optional<KnownNoun> known = lookUpNoun(noun)) {
+        if (!gender || !allows(*known, *gender))
+            gender = known->usualGender;
+        if (!allows(*known, number))
+            number = known->usualNumber;
     }
+    const QString proposed = proposeArticle(noun, gender.value_or(genderByEnding(noun)), number);
+    // "l'" is right before a vowel sound whatever the gender.
+    if (article == elided && proposed == elided)
+        return {};
     return proposed == article ? QString() : proposed;
 }

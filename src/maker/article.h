@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// The Italian definite article a word takes, by its first letters. The teacher says whether a
-// word is masculine or feminine, singular or plural by the article chosen; the maker proposes
-// the form of that article the word's first letters call for (il/lo/l', i/gli, la/l', le) and
-// marks a choice that differs, without refusing it: Italian has exceptions a rule of letters
-// does not know.
+#include <optional>
+
+// The Italian definite article a word takes. The teacher says whether a word is masculine or
+// feminine, singular or plural by the article chosen; the maker proposes the gender and number
+// the lexicon gives the noun (its ending's when the lexicon does not know it), the form of the
+// article its first letters call for (il/lo/l', i/gli, la/l', le), and marks a choice that
+// differs, without refusing it: a lexicon misses words, and a teacher may mean another sense.
 
 enum class Gender { Masculine, Feminine };
 enum class Number { Singular, Plural };
@@ -18,9 +20,23 @@ const QStringList& articles();
 // The article of the given gender and number that the word's first letters call for.
 QString proposeArticle(const QString& noun, Gender gender, Number number);
 
-// The article proposed for a noun with no article yet: gender and number guessed from its
-// ending (-o and consonants masculine singular, -a feminine singular, -i masculine plural,
-// -e feminine plural; a stressed final vowel singular, -à and -ù feminine).
+// What the lexicon says of a noun: the genders and numbers of its forms ("cantante" is both
+// genders, "città" both numbers), and of those the ones usually meant ("la moto"). A noun of
+// several words is known by its first ("noce di cocco" by "noce").
+struct KnownNoun {
+    bool masculine = false;
+    bool feminine = false;
+    bool singular = false;
+    bool plural = false;
+    Gender usualGender = Gender::Masculine;
+    Number usualNumber = Number::Singular;
+};
+std::optional<KnownNoun> lookUpNoun(const QString& noun);
+
+// The article proposed for a noun with no article yet: the lexicon's usual gender and number,
+// or for an unknown noun the ending's: -o, -e
+// and consonants masculine singular (but -ione and -trice feminine), -a feminine singular, -i
+// masculine plural; a stressed final vowel singular, -à and -ù feminine.
 QString proposeArticle(const QString& noun);
 
 // A word split into its article and the rest. An apostrophe may be the typographic one; the
@@ -34,7 +50,8 @@ ArticleAndNoun splitArticle(const QString& word);
 // The word as the games show it: "il gatto", "l'albero", or just the noun without an article.
 QString joinArticle(const QString& article, const QString& noun);
 
-// The article the chosen one should likely be, by the noun's first letters, keeping the chosen
-// article's gender and number; empty when the choice looks right (or there is no article or
+// The article the chosen one should likely be: of the lexicon's gender and number where the
+// chosen article's are not among them, else of the chosen gender and number, in the form the
+// noun's first letters call for; empty when the choice looks right (or there is no article or
 // noun to judge).
 QString likelyArticle(const QString& article, const QString& noun);

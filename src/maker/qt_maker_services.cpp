@@ -4,13 +4,25 @@
 
 #include <QAudioDevice>
 #include <QAudioInput>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaRecorder>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
+
+QTranslator* installQtItalian(QCoreApplication& application, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_it"), folder) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
 
 std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& title, const QString& firstFolder)
 {
@@ -21,10 +33,54 @@ std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& tit
     return folder;
 }
 
+QStringList QtFilesDialog::openMany(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& firstFolder)
+{
+    keepQtDialogSettingsOffDisk();
+    return QFileDialog::getOpenFileNames(owner, title, firstFolder, filter);
+}
+
 bool QtQuestions::ask(QWidget* owner, const QString& text, const QString& title)
 {
     return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+void QtDetailedMessages::show(QWidget* owner, const QString& text, const QString& detail, const QString& title)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
+    box.setDetailedText(detail);
+    box.exec();
+}
+
+QtSpeechSynthesis::QtSpeechSynthesis(Synthesiser synthesiser) : synthesiser_(std::move(synthesiser)) {}
+
+QtSpeechSynthesis::~QtSpeechSynthesis()
+{
+    for (const QPointer<QThread>& thread : std::as_const(running_))
+        if (thread)
+            thread->wait();
+}
+
+bool QtSpeechSynthesis::available(QString& whyNot) const
+{
+    whyNot = synthesiser_.whyNot;
+    return synthesiser_.available;
+}
+
+void QtSpeechSynthesis::say(const QStringList& texts, QObject* receiver,
+                            std::function<void(const SpokenWords&)> done)
+{
+    auto spoken = std::make_shared<SpokenWords>();
+    QThread* thread = QThread::create([synthesiser = synthesiser_, texts, spoken] {
+        *spoken = synthesise(synthesiser, texts);
+    });
+    running_.removeAll(nullptr);
+    running_ << thread;
+    // Delivered through the receiver's thread, and not at all once it is gone.
+    QObject::connect(thread, &QThread::finished, receiver, [spoken, done] { done(*spoken); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 QtVoiceRecorder::QtVoiceRecorder() = default;

@@ -16,6 +16,11 @@ struct DraftWord {
     QString picturePath;  // the picture's source file, read again when the topic is saved
     CropPosition crop = centredCrop;
     std::optional<Voice> voice;  // none: the word is shown without being spoken
+    QString voiceSays;           // the word as it was when it got its voice; empty when not known
+    int id = 0;                  // tells the maker which word a voice made in the background is for
+
+    // A voice made for an earlier spelling of the word.
+    bool staleVoice() const { return voice && !voiceSays.isEmpty() && voiceSays != word(); }
 
     // The word as the games show it.
     QString word() const { return joinArticle(article, noun.trimmed()); }

@@ -1,5 +1,6 @@
 #include "topic_files.h"
 
+#include "toolkit/wav.h"
 #include "vocabulary/windows1252.h"
 #include "vocabulary/word_file.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -99,20 +101,29 @@ QByteArray pictureBytes(const DraftWord& word, QString& error)
     return jpeg;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString& error)
+// "Non si riesce a scrivere gatto0.jpg: il disco è pieno." with the system's words as the detail.
+void writeFailed(const QString& what, int reason, const QString& systemWords, QString& error, QString& detail)
+{
+    const QString italian = systemReason(reason);
+    error = italian.isEmpty() ? QStringLiteral("Non si riesce a scrivere %1.").arg(what)
+                              : QStringLiteral("Non si riesce a scrivere %1: %2.").arg(what, italian);
+    detail = systemWords;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString& error, QString& detail)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        error = QStringLiteral("Non si riesce a scrivere %1: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        file.close();
-        return false;
-    }
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    int reason = errno;
     file.close();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Non si riesce a scrivere %1: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
+    if (written && file.error() != QFileDevice::NoError) {
+        written = false;
+        reason = errno;
     }
-    return true;
+    if (!written)
+        writeFailed(QFileInfo(path).fileName(), reason, file.errorString(), error, detail);
+    return written;
 }
 
 // A rename in the topic's folder, undone in reverse order unless kept.
@@ -222,28 +233,55 @@ bool topicExists(const QString& folder, const QString& name)
     return QFileInfo::exists(QDir(folder).filePath(wordFileName(name)));
 }
 
+QString systemReason(int error)
+{
+    switch (error) {
+        case ENOSPC:
+            return QStringLiteral("il disco è pieno");
+        case EDQUOT:
+            return QStringLiteral("lo spazio concesso sul disco è finito");
+        case EROFS:
+            return QStringLiteral("il disco si può solo leggere");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("mancano i permessi per scrivere lì");
+        case ENAMETOOLONG:
+            return QStringLiteral("il percorso è troppo lungo");
+        default:
+            return {};
+    }
+}
+
 SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QString& fileName)>& mayMove)
 {
     if (const QString problem = draftProblem(draft); !problem.isEmpty())
         return {false, problem};
     const QDir folder(draft.folder);
-    auto failed = [](const QString& message) {
-        return SaveResult{false, message + QStringLiteral("\nIl tema non è stato salvato; la versione precedente, "
-                                                          "se c'era, è rimasta com'era.")};
+    QString detail;
+    auto failed = [&detail](const QString& message) {
+        return SaveResult{false,
+                          message + QStringLiteral("\nIl tema non è stato salvato; la versione precedente, "
+                                                   "se c'era, è rimasta com'era."),
+                          detail};
+    };
+    QString error;
+    auto folderFailed = [&](const QTemporaryDir& made, int reason) {
+        writeFailed(QStringLiteral("nella cartella %1").arg(QDir::toNativeSeparators(draft.folder)), reason,
+                    made.errorString(), error, detail);
+        return failed(error);
     };
 
     // The new version, whole, beside the topic (so that moving it in is a rename).
+    errno = 0;
     QTemporaryDir fresh(folder.filePath(QStringLiteral(".rerozivevo-temi-XXXXXX")));
     if (!fresh.isValid())
-        return failed(QStringLiteral("Non si riesce a scrivere nella cartella %1: %2")
-                          .arg(QDir::toNativeSeparators(draft.folder), fresh.errorString()));
+        return folderFailed(fresh, errno);
     QStringList words;
     for (const DraftWord& word : draft.words)
         words << word.word();
     QStringList written;
-    QString error;
     const QString wordFile = wordFileName(draft.name);
-    if (!writeBytes(fresh.filePath(wordFile), encodeWordFile(words), error))
+    if (!writeBytes(fresh.filePath(wordFile), encodeWordFile(words), error, detail))
         return failed(error);
     for (qsizetype i = 0; i < draft.words.size(); ++i) {
         const DraftWord& word = draft.words[i];
@@ -251,13 +289,14 @@ SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QSt
         if (jpeg.isEmpty())
             return failed(QStringLiteral("Immagine di \"%1\": %2").arg(word.word(), error));
         const QString picture = pictureName(draft.name, int(i));
-        if (!writeBytes(fresh.filePath(picture), jpeg, error))
+        if (!writeBytes(fresh.filePath(picture), jpeg, error, detail))
             return failed(error);
         written << picture;
         if (word.voice) {
             const QString voice = voiceName(draft.name, int(i));
-            if (!saveVoice(*word.voice, fresh.filePath(voice), error))
-                return failed(QStringLiteral("Non si riesce a scrivere %1.").arg(voice));
+            if (!writeBytes(fresh.filePath(voice),
+                            wav::encode16(word.voice->rate, word.voice->channels, word.voice->samples), error, detail))
+                return failed(error);
             written << voice;
         }
     }
@@ -273,10 +312,10 @@ SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QSt
     written << wordFile;  // last in, so the games never find words without their pictures
 
     // The earlier version set aside, then the new one moved in; any failure puts all back.
+    errno = 0;
     QTemporaryDir aside(folder.filePath(QStringLiteral(".rerozivevo-temi-old-XXXXXX")));
     if (!aside.isValid())
-        return failed(QStringLiteral("Non si riesce a scrivere nella cartella %1: %2")
-                          .arg(QDir::toNativeSeparators(draft.folder), aside.errorString()));
+        return folderFailed(aside, errno);
     Moves moves(mayMove);
     for (const QString& name : ownedFileNames(draft.name)) {
         const QString path = folder.filePath(name);

@@ -33,7 +33,12 @@ bool topicExists(const QString& folder, const QString& name);
 struct SaveResult {
     bool saved = false;
     QString message;
+    QString detail;  // the system's own words, when it gave any
 };
+
+// The usual reasons the system gives for a file it cannot write, in Italian ("il disco è
+// pieno"); empty for the others, whose words go to the detail.
+QString systemReason(int error);
 // `mayMove`, when given, is asked before each file is moved and makes the move fail by saying
 // no: a failing disk, for the tests.
 SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QString& fileName)>& mayMove = {});

@@ -8,15 +8,21 @@
 #include "vocabulary/topic_loader.h"
 #include "vocabulary/word_file.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -24,8 +30,14 @@ const QString title = QStringLiteral("Crea un tema");
 const QString pictureFilter = QStringLiteral(
     "Immagini (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.svg *.JPG *.JPEG *.PNG *.WEBP *.BMP *.GIF *.SVG)");
 const QString wavFilter = QStringLiteral("Suoni WAV (*.wav *.WAV)");
-const QString topicFilter = QStringLiteral("Text Files (*.txt)");
+const QString topicFilter = QStringLiteral("File di testo (*.txt)");
 const FontSpec textFont{.family = QStringLiteral("Verdana"), .points = 10};
+const QColor disabledFace(0xDC, 0xDC, 0xDC);
+// Changes undone at most: the voices in them are shared, not copied.
+constexpr int undoDepth = 200;
+// Words given to festival in one run: enough that loading its voice does not dominate, few
+// enough that the progress moves and cancelling stops soon.
+constexpr int wordsPerRun = 5;
 
 QLineEdit* makeTextBox(QWidget* parent, const QRect& tw, const QString& tip)
 {
@@ -40,6 +52,12 @@ QPushButton* makeMakerButton(QWidget* parent, const QString& caption, const QStr
 {
     QPushButton* button = makeButton(parent, caption, tw, ui::buttonColour, {.points = 10});
     button->setToolTip(tip);
+    // Greyed text alone on the cyan face is hard to tell from a live button: a disabled one
+    // goes grey all over.
+    button->setStyleSheet(button->styleSheet() +
+                          QStringLiteral("QPushButton:disabled { background-color: %1; color: #8c8c8c;"
+                                         " border: 1px solid #b4b4b4; }")
+                              .arg(disabledFace.name()));
     return button;
 }
 
@@ -51,6 +69,39 @@ QLabel* makeCaption(QWidget* parent, const QString& caption, const QString& tip,
 }
 
 constexpr int px = twips::perPixel;
+
+// File names in a person's order: the numbers in them by value ("foto2" before "foto10"), the
+// rest without regard to case. Whatever the locale's collation can do.
+bool namesInOrder(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i, startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            // Leading zeros do not count: "foto07" is 7.
+            const QString numberA = a.mid(startA, i - startA), numberB = b.mid(startB, j - startB);
+            const QString plainA = QString(numberA).remove(QRegularExpression(QStringLiteral("^0+")));
+            const QString plainB = QString(numberB).remove(QRegularExpression(QStringLiteral("^0+")));
+            if (plainA.size() != plainB.size())
+                return plainA.size() < plainB.size();
+            if (plainA != plainB)
+                return plainA < plainB;
+            continue;
+        }
+        const int order = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
 
 }  // namespace
 
@@ -111,7 +162,15 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     WordList = new QListWidget(this);
     WordList->setFont(makeFont(textFont));
     WordList->setToolTip(QStringLiteral(" The topic's words "));
-    twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 395 * px});
+    twips::setRect(WordList, {20 * px, 150 * px, 280 * px, 352 * px});
+    // Pictures and WAV files from the file manager are dropped on their word.
+    WordList->setAcceptDrops(true);
+    WordList->viewport()->setAcceptDrops(true);
+    WordList->viewport()->installEventFilter(this);
+    MoveUp = makeMakerButton(this, QStringLiteral("Su"), QStringLiteral(" Move the word up "),
+                             {20 * px, 508 * px, 135 * px, 34 * px});
+    MoveDown = makeMakerButton(this, QStringLiteral("Giù"), QStringLiteral(" Move the word down "),
+                               {165 * px, 508 * px, 135 * px, 34 * px});
     CountLabel = makeCaption(this, QString(), QStringLiteral(" A topic has 9 to 101 words "),
                              {20 * px, 550 * px, 280 * px, 25 * px});
     AddWord = makeMakerButton(this, QStringLiteral("Aggiungi parola"), QStringLiteral(" Add a word "),
@@ -139,7 +198,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     Picture->setToolTip(QStringLiteral(" Drag the picture to choose the part that shows "));
     twips::setRect(Picture, {330 * px, 215 * px, 250 * px, 180 * px});
     ChoosePicture = makeMakerButton(this, QStringLiteral("Scegli l'immagine…"),
-                                    QStringLiteral(" Choose a picture: JPEG, PNG, WebP, BMP, GIF or SVG "),
+                                    QStringLiteral(" Choose a picture: JPEG, PNG, WebP, BMP, GIF or SVG; several "
+                                                   "go to this word and the ones after it "),
                                     {600 * px, 215 * px, 200 * px, 36 * px});
     PictureHint = makeLabel(this, QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."),
                             {600 * px, 260 * px, 280 * px, 120 * px}, {.points = 10});
@@ -160,6 +220,14 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     RemoveVoice = makeMakerButton(this, QStringLiteral("Togli la voce"), QStringLiteral(" Remove the voice "),
                                   {470 * px, 485 * px, 130 * px, 36 * px});
     VoiceLabel = makeLabel(this, QString(), {610 * px, 485 * px, 270 * px, 36 * px}, {.points = 10});
+    VoiceAll = makeMakerButton(this, QStringLiteral("Dai la voce a tutte"),
+                               QStringLiteral(" Let the computer say every word that has no voice yet "),
+                               {330 * px, 530 * px, 200 * px, 36 * px});
+    VoiceProgress = new QProgressBar(this);
+    VoiceProgress->setToolTip(QStringLiteral(" Words voiced so far "));
+    VoiceProgress->setFormat(QStringLiteral("%v di %m"));
+    twips::setRect(VoiceProgress, {540 * px, 536 * px, 340 * px, 24 * px});
+    VoiceProgress->hide();
 
     SaveTopic = makeMakerButton(this, QStringLiteral("Salva"), QStringLiteral(" Save the topic "),
                                 {610 * px, 585 * px, 130 * px, 40 * px});
@@ -171,16 +239,27 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
         RecordVoice->setEnabled(false);
         RecordVoice->setToolTip(QStringLiteral(" Record the word: not possible here. ") + whyNot + u' ');
     }
-    if (!services_.synthesiser.available) {
+    if (!services_.speech.available(whyNot)) {
         SynthesiseVoice->setEnabled(false);
-        SynthesiseVoice->setToolTip(QStringLiteral(" Let the computer say the word: not possible here. ") +
-                                    services_.synthesiser.whyNot + u' ');
+        SynthesiseVoice->setToolTip(QStringLiteral(" Let the computer say the word: not possible here. ") + whyNot +
+                                    u' ');
+        VoiceAll->setEnabled(false);
+        VoiceAll->setToolTip(QStringLiteral(" Let the computer say every word: not possible here. ") + whyNot + u' ');
     }
 
     connect(ChooseFolder, &QPushButton::clicked, this, &TopicMaker::chooseFolder);
     connect(OpenTopic, &QPushButton::clicked, this, &TopicMaker::openTopic);
     connect(NewTopic, &QPushButton::clicked, this, &TopicMaker::newTopic);
+    UndoAction = new QAction(this);
+    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(UndoAction);
+    connect(UndoAction, &QAction::triggered, this, &TopicMaker::undo);
+    RedoAction = new QAction(this);
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addAction(RedoAction);
+    connect(RedoAction, &QAction::triggered, this, &TopicMaker::redo);
     connect(NameBox, &QLineEdit::textEdited, this, [this](const QString& name) {
+        remember(Change::Naming);
         draft_.name = name.trimmed();
         dirty_ = true;
     });
@@ -190,6 +269,8 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     });
     connect(AddWord, &QPushButton::clicked, this, &TopicMaker::addWord);
     connect(RemoveWord, &QPushButton::clicked, this, &TopicMaker::removeWord);
+    connect(MoveUp, &QPushButton::clicked, this, [this] { moveWord(-1); });
+    connect(MoveDown, &QPushButton::clicked, this, [this] { moveWord(1); });
     connect(NounBox, &QLineEdit::textEdited, this, &TopicMaker::nounEdited);
     connect(NounBox, &QLineEdit::editingFinished, this, &TopicMaker::nounFinished);
     connect(ArticleBox, &QComboBox::activated, this, &TopicMaker::articleChosen);
@@ -198,6 +279,7 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     connect(RecordVoice, &QPushButton::clicked, this, &TopicMaker::recordClicked);
     connect(ImportVoice, &QPushButton::clicked, this, &TopicMaker::importVoice);
     connect(SynthesiseVoice, &QPushButton::clicked, this, &TopicMaker::synthesiseVoice);
+    connect(VoiceAll, &QPushButton::clicked, this, &TopicMaker::voiceAllClicked);
     connect(PlayVoice, &QPushButton::clicked, this, &TopicMaker::playVoice);
     connect(RemoveVoice, &QPushButton::clicked, this, &TopicMaker::removeVoice);
     connect(SaveTopic, &QPushButton::clicked, this, &TopicMaker::save);
@@ -207,6 +289,12 @@ TopicMaker::TopicMaker(App& app, MakerServices& services)
     if (!QFileInfo(draft_.folder).isDir())
         draft_.folder = QDir::homePath();
     showDraft();
+}
+
+// The text box loses the focus as the window goes, after the draft has gone.
+TopicMaker::~TopicMaker()
+{
+    NounBox->blockSignals(true);
 }
 
 DraftWord* TopicMaker::word()
@@ -223,6 +311,25 @@ void TopicMaker::report(const QString& message)
 void TopicMaker::tell(const QString& message)
 {
     app().messages.show(this, message, title);
+}
+
+void TopicMaker::reportDetailed(const QString& message, const QString& detail)
+{
+    app().beeper.beep();
+    services_.detailed.show(this, message, detail, title);
+}
+
+DraftWord* TopicMaker::wordById(int id)
+{
+    for (DraftWord& w : draft_.words)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+void TopicMaker::adopt(DraftWord& word)
+{
+    word.id = ++lastId_;
 }
 
 void TopicMaker::showDraft()
@@ -262,7 +369,8 @@ void TopicMaker::refreshListItem(int index)
         missing << QStringLiteral("voce");
     item->setText(
         QStringLiteral("%1. %2").arg(index + 1).arg(text) +
-        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))));
+        (missing.isEmpty() ? QString() : QStringLiteral("   (manca: %1)").arg(missing.join(QStringLiteral(", ")))) +
+        (word.staleVoice() ? QStringLiteral("   (voce di \"%1\")").arg(word.voiceSays) : QString()));
     item->setForeground(word.picturePath.isEmpty() ? QColor(0xC0, 0x00, 0x00) : QColor(Qt::black));
 }
 
@@ -279,9 +387,13 @@ void TopicMaker::showWord()
     for (QWidget* control :
          std::initializer_list<QWidget*>{RemoveWord, ArticleBox, NounBox, ChoosePicture, ImportVoice})
         control->setEnabled(w != nullptr);
+    MoveUp->setEnabled(w && current_ > 0);
+    MoveDown->setEnabled(w && current_ + 1 < count);
     QString whyNot;
     RecordVoice->setEnabled(w && services_.recorder.available(whyNot));
-    SynthesiseVoice->setEnabled(w && services_.synthesiser.available);
+    const bool speech = services_.speech.available(whyNot);
+    SynthesiseVoice->setEnabled(w && speech && !speaking_);
+    VoiceAll->setEnabled(speech && (voicingAll_ || !speaking_));
     showing_ = true;
     if (w) {
         ArticleBox->setCurrentIndex(int(articles().indexOf(w->article)) + 1);
@@ -323,9 +435,16 @@ void TopicMaker::showVoice()
     if (services_.recorder.recording()) {
         VoiceLabel->setText(QStringLiteral("Registrazione…"));
         VoiceLabel->setToolTip(QStringLiteral(" Recording "));
+    } else if (w && w->staleVoice()) {
+        VoiceLabel->setText(QStringLiteral("La voce dice \"%1\"").arg(w->voiceSays));
+        VoiceLabel->setToolTip(QStringLiteral(" The voice was made before the word was changed: make a new one, or "
+                                              "keep it when saving "));
     } else if (voiced) {
         VoiceLabel->setText(QStringLiteral("Voce di %1 s").arg(w->voice->seconds(), 0, 'f', 1));
         VoiceLabel->setToolTip(QStringLiteral(" The word has a voice "));
+    } else if (w && speaking_ && (toSpeak_.contains(w->id) || !voicingAll_)) {
+        VoiceLabel->setText(QStringLiteral("Sintesi…"));
+        VoiceLabel->setToolTip(QStringLiteral(" The computer is making the word's voice "));
     } else {
         VoiceLabel->setText(w ? QStringLiteral("Nessuna voce") : QString());
         VoiceLabel->setToolTip(QStringLiteral(" The word has no voice yet "));
@@ -355,6 +474,7 @@ void TopicMaker::chooseFolder()
         services_.folders.choose(this, QStringLiteral("Cartella del tema"), draft_.folder);
     if (!folder)
         return;
+    remember();
     draft_.folder = *folder;
     openedWordFile_.clear();
     dirty_ = true;
@@ -372,8 +492,14 @@ void TopicMaker::newTopic()
     if (!mayDiscardChanges())
         return;
     const QString folder = draft_.folder;
+    if (speaking_) {
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
+    }
     draft_ = TopicDraft();
     draft_.folder = folder;
+    forgetChanges();
     articlePicked_.clear();
     openedWordFile_.clear();
     current_ = -1;
@@ -395,7 +521,18 @@ void TopicMaker::openTopic()
         report(error);
         return;
     }
+    if (speaking_) {
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
+    }
     draft_ = std::move(*opened);
+    forgetChanges();
+    for (DraftWord& w : draft_.words) {
+        adopt(w);
+        if (w.voice)
+            w.voiceSays = w.word();
+    }
     articlePicked_ = QList<bool>(draft_.words.size(), true);
     openedWordFile_ = QFileInfo(*path).absoluteFilePath();
     current_ = 0;
@@ -414,7 +551,9 @@ void TopicMaker::addWord()
 {
     if (draft_.words.size() >= maxUserWords)
         return;
+    remember();
     draft_.words.append(DraftWord{});
+    adopt(draft_.words.back());
     articlePicked_.append(false);
     current_ = int(draft_.words.size()) - 1;
     dirty_ = true;
@@ -426,6 +565,7 @@ void TopicMaker::removeWord()
 {
     if (!word())
         return;
+    remember();
     draft_.words.removeAt(current_);
     articlePicked_.removeAt(current_);
     dirty_ = true;
@@ -437,6 +577,8 @@ void TopicMaker::nounEdited(const QString& text)
     DraftWord* w = word();
     if (!w || showing_)
         return;
+    remember(Change::Typing);
+    w = word();  // the remembered draft shares the words until this one changes
     w->noun = text;
     if (!articlePicked_.value(current_))
         w->article = text.trimmed().isEmpty() ? QString() : proposeArticle(text.trimmed());
@@ -446,6 +588,7 @@ void TopicMaker::nounEdited(const QString& text)
     showing_ = false;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
 // A word typed with its article ("lo zio", "l'albero") gives the article to the list beside it.
@@ -457,6 +600,8 @@ void TopicMaker::nounFinished()
     const ArticleAndNoun parts = splitArticle(w->noun);
     if (parts.article.isEmpty() || parts.noun.isEmpty())
         return;
+    remember();
+    w = word();
     w->article = parts.article;
     w->noun = parts.noun;
     articlePicked_[current_] = true;
@@ -467,6 +612,7 @@ void TopicMaker::nounFinished()
     showing_ = false;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
 void TopicMaker::articleChosen(int index)
@@ -474,37 +620,143 @@ void TopicMaker::articleChosen(int index)
     DraftWord* w = word();
     if (!w || showing_)
         return;
+    remember();
+    w = word();
     w->article = index > 0 ? articles().value(index - 1) : QString();
     articlePicked_[current_] = true;
     dirty_ = true;
     refreshListItem(current_);
     showArticleHint();
+    showVoice();
 }
 
+// Several pictures go in their names' order to the word shown and the ones after it; words are
+// added for pictures beyond the last, up to the most a topic holds.
 void TopicMaker::choosePicture()
 {
-    DraftWord* w = word();
-    if (!w)
+    if (!word())
         return;
     const QString first = lastPictureFolder_.isEmpty() ? draft_.folder : lastPictureFolder_;
-    const std::optional<QString> path =
-        app().files.open(this, QStringLiteral("Scegli l'immagine"), pictureFilter, first);
-    if (!path)
+    assignPictures(services_.pictures.openMany(this, QStringLiteral("Scegli le immagini"), pictureFilter, first),
+                   current_);
+}
+
+void TopicMaker::assignPictures(QStringList paths, int first)
+{
+    if (paths.isEmpty() || first < 0)
         return;
-    lastPictureFolder_ = QFileInfo(*path).absolutePath();
+    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return namesInOrder(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    });
+    lastPictureFolder_ = QFileInfo(paths[0]).absolutePath();
+    QStringList errors;
+    int placed = 0;
+    remember();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int index = first + int(i);
+        if (index >= maxUserWords) {
+            errors << QStringLiteral("Un tema ha al massimo %1 parole: %2 immagini sono rimaste fuori.")
+                          .arg(maxUserWords)
+                          .arg(paths.size() - i);
+            break;
+        }
+        QString error;
+        const QImage image = readSourcePicture(paths[i], error);
+        if (image.isNull()) {
+            errors << error;
+            continue;
+        }
+        while (index >= draft_.words.size()) {
+            draft_.words.append(DraftWord{});
+            adopt(draft_.words.back());
+            articlePicked_.append(false);
+        }
+        draft_.words[index].picturePath = paths[i];
+        draft_.words[index].crop = centredCrop;
+        ++placed;
+    }
+    if (placed == 0) {
+        undo_.removeLast();  // nothing changed
+    } else {
+        current_ = first;
+        dirty_ = true;
+        PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
+        showDraft();
+    }
+    if (!errors.isEmpty())
+        report(errors.join(u'\n'));
+}
+
+bool TopicMaker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != WordList->viewport() || services_.recorder.recording())
+        return AppForm::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList paths;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        const int row = WordList->indexAt(drop->position().toPoint()).row();
+        drop->acceptProposedAction();
+        dropFiles(paths, row >= 0 ? row : int(draft_.words.size()));
+        return true;
+    }
+    return AppForm::eventFilter(watched, event);
+}
+
+// Dropped below the last word, the files make new words.
+void TopicMaker::dropFiles(const QStringList& paths, int index)
+{
+    QStringList pictures;
+    QStringList voices;
+    for (const QString& path : paths)
+        (path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive) ? voices : pictures) << path;
+    if (!pictures.isEmpty())
+        assignPictures(pictures, index);
+    if (voices.isEmpty())
+        return;
+    if (voices.size() > 1) {
+        report(QStringLiteral("Una parola ha una voce sola: trascina un file WAV alla volta."));
+        return;
+    }
+    if (index >= draft_.words.size()) {
+        report(QStringLiteral("Trascina il file WAV sulla sua parola."));
+        return;
+    }
+    current_ = index;
+    showDraft();
+    takeVoiceFile(voices[0]);
+}
+
+void TopicMaker::takeVoiceFile(const QString& path)
+{
     QString error;
-    const QImage image = readSourcePicture(*path, error);
-    if (image.isNull()) {
+    std::optional<Voice> voice = importWav(path, error);
+    if (!voice) {
         report(error);
         return;
     }
-    w->picturePath = *path;
-    w->crop = centredCrop;
-    source_ = image;
+    setVoice(std::move(voice));
+}
+
+void TopicMaker::moveWord(int by)
+{
+    const int to = current_ + by;
+    if (!word() || to < 0 || to >= draft_.words.size())
+        return;
+    remember();
+    draft_.words.swapItemsAt(current_, to);
+    articlePicked_.swapItemsAt(current_, to);
+    current_ = to;
     dirty_ = true;
-    PictureHint->setText(QStringLiteral("Trascina l'immagine per scegliere la parte che si vede."));
-    refreshListItem(current_);
-    showWord();
+    showDraft();
 }
 
 void TopicMaker::moveCrop(QPointF pixels)
@@ -512,6 +764,8 @@ void TopicMaker::moveCrop(QPointF pixels)
     DraftWord* w = word();
     if (!w || source_.isNull())
         return;
+    remember(Change::Dragging);
+    w = word();
     w->crop = dragCrop(source_.size(), w->crop, pixels);
     dirty_ = true;
     Picture->showPicture(source_, w->crop);
@@ -519,8 +773,11 @@ void TopicMaker::moveCrop(QPointF pixels)
 
 void TopicMaker::setVoice(std::optional<Voice> voice)
 {
-    if (DraftWord* w = word()) {
+    if (word()) {
+        remember();
+        DraftWord* w = word();
         w->voice = std::move(voice);
+        w->voiceSays = w->voice ? w->word() : QString();
         dirty_ = true;
         refreshListItem(current_);
     }
@@ -565,8 +822,9 @@ void TopicMaker::recordClicked()
 void TopicMaker::setRecording(bool recording)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, ArticleBox, NounBox,
-             ChoosePicture, ImportVoice, SynthesiseVoice, PlayVoice, RemoveVoice, SaveTopic, Quit})
+             ChooseFolder, OpenTopic, NewTopic, NameBox, WordList, AddWord, RemoveWord, MoveUp, MoveDown, ArticleBox,
+             NounBox,
+             ChoosePicture, ImportVoice, SynthesiseVoice, VoiceAll, PlayVoice, RemoveVoice, SaveTopic, Quit})
         control->setEnabled(!recording);
     if (!recording)
         showWord();  // what the current word allows
@@ -578,36 +836,148 @@ void TopicMaker::importVoice()
         return;
     const std::optional<QString> path =
         app().files.open(this, QStringLiteral("Importa la voce"), wavFilter, draft_.folder);
-    if (!path)
-        return;
-    QString error;
-    std::optional<Voice> voice = importWav(*path, error);
-    if (!voice) {
-        report(error);
-        return;
-    }
-    setVoice(std::move(voice));
+    if (path)
+        takeVoiceFile(*path);
 }
 
 void TopicMaker::synthesiseVoice()
 {
     DraftWord* w = word();
-    if (!w)
+    if (!w || speaking_)
         return;
     if (w->noun.trimmed().isEmpty()) {
         report(QStringLiteral("Scrivi prima la parola."));
         return;
     }
-    setPointer(Pointer::Hourglass);
-    QString error;
-    std::optional<Voice> voice = synthesise(services_.synthesiser, w->word(), error);
-    setPointer(Pointer::Normal);
-    if (!voice) {
-        report(error);
+    toSpeak_ = {w->id};
+    voicingAll_ = false;
+    speakNext();
+}
+
+void TopicMaker::voiceAllClicked()
+{
+    if (speaking_) {
+        // Cancelled: the words being said now are not waited for.
+        ++round_;
+        toSpeak_.clear();
+        voicingEnded();
         return;
     }
-    setVoice(std::move(voice));
-    playVoice();
+    toSpeak_.clear();
+    for (const DraftWord& w : std::as_const(draft_.words))
+        if (!w.voice && !w.noun.trimmed().isEmpty())
+            toSpeak_ << w.id;
+    if (toSpeak_.isEmpty()) {
+        tell(QStringLiteral("Ogni parola scritta ha già una voce."));
+        return;
+    }
+    voicingAll_ = true;
+    voicedCount_ = 0;
+    VoiceProgress->setRange(0, int(toSpeak_.size()));
+    VoiceProgress->setValue(0);
+    VoiceProgress->show();
+    VoiceAll->setText(QStringLiteral("Interrompi"));
+    VoiceAll->setToolTip(QStringLiteral(" Stop giving the words their voices "));
+    speakNext();
+}
+
+void TopicMaker::speakNext()
+{
+    QList<QPair<int, QString>> words;
+    // After a run that failed, its words go one by one, so that only the word at fault fails.
+    const int runSize = singly_ > 0 ? 1 : wordsPerRun;
+    while (!toSpeak_.isEmpty() && words.size() < runSize) {
+        const int id = toSpeak_.takeFirst();
+        singly_ = std::max(0, singly_ - 1);
+        const DraftWord* w = wordById(id);
+        // A word removed, emptied or voiced meanwhile needs nothing.
+        if (w && !w->noun.trimmed().isEmpty() && (!voicingAll_ || !w->voice))
+            words << qMakePair(id, w->word());
+        else if (voicingAll_)
+            VoiceProgress->setValue(++voicedCount_);
+    }
+    if (words.isEmpty()) {
+        voicingEnded();
+        return;
+    }
+    QStringList texts;
+    for (const auto& [id, text] : words)
+        texts << text;
+    speaking_ = true;
+    showWord();
+    services_.speech.say(texts, this, [this, words, round = round_](const SpokenWords& result) {
+        if (round == round_)
+            spoken(words, result);
+    });
+}
+
+void TopicMaker::spoken(const QList<QPair<int, QString>>& words, const SpokenWords& result)
+{
+    speaking_ = false;
+    if (result.voices.size() != words.size()) {
+        if (words.size() > 1) {
+            for (qsizetype i = words.size() - 1; i >= 0; --i)
+                toSpeak_.prepend(words[i].first);
+            singly_ = int(words.size());
+        } else if (voicingAll_) {
+            failures_ << QStringLiteral("%1: %2\n%3").arg(words[0].second, result.error, result.detail);
+            failedWords_ << words[0].second;
+            VoiceProgress->setValue(++voicedCount_);
+        } else {
+            voicingEnded();
+            reportDetailed(result.error, result.detail);
+            return;
+        }
+        speakNext();
+        return;
+    }
+    bool heard = false;
+    remember();
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        DraftWord* w = wordById(words[i].first);
+        if (!w || (voicingAll_ && w->voice))
+            continue;
+        w->voice = result.voices[i];
+        // The word as it was said: if it has been changed meanwhile, the voice is stale at once.
+        w->voiceSays = words[i].second;
+        dirty_ = true;
+        const int index = int(w - draft_.words.data());
+        refreshListItem(index);
+        heard = !voicingAll_ && index == current_;
+    }
+    if (voicingAll_) {
+        voicedCount_ += int(words.size());
+        VoiceProgress->setValue(voicedCount_);
+    }
+    showVoice();
+    if (heard)
+        playVoice();
+    speakNext();
+}
+
+void TopicMaker::voicingEnded()
+{
+    speaking_ = false;
+    voicingAll_ = false;
+    singly_ = 0;
+    VoiceProgress->hide();
+    VoiceAll->setText(QStringLiteral("Dai la voce a tutte"));
+    VoiceAll->setToolTip(QStringLiteral(" Let the computer say every word that has no voice yet "));
+    showWord();
+    emit voicingFinished();
+    if (failedWords_.isEmpty())
+        return;
+    const QString message = failedWords_.size() == 1
+                                ? QStringLiteral("La parola \"%1\" è rimasta senza voce: il computer non ha saputo "
+                                                 "dirla.")
+                                      .arg(failedWords_[0])
+                                : QStringLiteral("%1 parole sono rimaste senza voce: il computer non ha saputo dirle (%2).")
+                                      .arg(failedWords_.size())
+                                      .arg(failedWords_.join(QStringLiteral(", ")));
+    const QString detail = failures_.join(QStringLiteral("\n\n"));
+    failedWords_.clear();
+    failures_.clear();
+    reportDetailed(message, detail);
 }
 
 void TopicMaker::playVoice()
@@ -627,6 +997,51 @@ void TopicMaker::removeVoice()
     setVoice(std::nullopt);
 }
 
+void TopicMaker::remember(Change change)
+{
+    if (change != Change::Other && change == lastChange_ && current_ == lastChangeWord_)
+        return;
+    undo_.append(state());
+    if (undo_.size() > undoDepth)
+        undo_.removeFirst();
+    redo_.clear();
+    lastChange_ = change;
+    lastChangeWord_ = current_;
+}
+
+void TopicMaker::restore(DraftState earlier)
+{
+    draft_ = std::move(earlier.draft);
+    articlePicked_ = std::move(earlier.articlePicked);
+    current_ = earlier.current;
+    lastChange_ = Change::Other;
+    dirty_ = true;
+    showDraft();
+}
+
+void TopicMaker::undo()
+{
+    if (undo_.isEmpty() || services_.recorder.recording())
+        return;
+    redo_.append(state());
+    restore(undo_.takeLast());
+}
+
+void TopicMaker::redo()
+{
+    if (redo_.isEmpty() || services_.recorder.recording())
+        return;
+    undo_.append(state());
+    restore(redo_.takeLast());
+}
+
+void TopicMaker::forgetChanges()
+{
+    undo_.clear();
+    redo_.clear();
+    lastChange_ = Change::Other;
+}
+
 void TopicMaker::save()
 {
     draft_.name = NameBox->text().trimmed();
@@ -634,6 +1049,23 @@ void TopicMaker::save()
         report(problem);
         return;
     }
+    QStringList stale;
+    for (const DraftWord& w : std::as_const(draft_.words))
+        if (w.staleVoice())
+            stale << QStringLiteral("%1 dice \"%2\"").arg(w.word(), w.voiceSays);
+    if (!stale.isEmpty() &&
+        !services_.questions.ask(this,
+                                 QStringLiteral("Queste parole sono cambiate dopo la loro voce: %1. Salvarle con la "
+                                                "voce di prima?")
+                                     .arg(stale.join(QStringLiteral("; "))),
+                                 title))
+        return;
+    for (int i = 0; i < draft_.words.size(); ++i)
+        if (draft_.words[i].staleVoice()) {
+            draft_.words[i].voiceSays = draft_.words[i].word();
+            refreshListItem(i);
+        }
+    showVoice();
     const QString wordFile = QDir(draft_.folder).absoluteFilePath(draft_.name + QStringLiteral(".txt"));
     if (topicExists(draft_.folder, draft_.name) && wordFile != openedWordFile_ &&
         !services_.questions.ask(
@@ -644,7 +1076,10 @@ void TopicMaker::save()
     const SaveResult result = saveTopic(draft_);
     setPointer(Pointer::Normal);
     if (!result.saved) {
-        report(result.message);
+        if (result.detail.isEmpty())
+            report(result.message);
+        else
+            reportDetailed(result.message, result.detail);
         return;
     }
     openedWordFile_ = wordFile;

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 // The 250 x 180 picture of a word, with the frame the teacher drags over a larger source.
@@ -39,6 +41,7 @@ class TopicMaker : public AppForm {
     Q_OBJECT
 public:
     TopicMaker(App& app, MakerServices& services);
+    ~TopicMaker() override;
 
     QLineEdit* FolderBox;
     QPushButton* ChooseFolder;
@@ -49,6 +52,8 @@ public:
     QLabel* CountLabel;
     QPushButton* AddWord;
     QPushButton* RemoveWord;
+    QPushButton* MoveUp;
+    QPushButton* MoveDown;
     QComboBox* ArticleBox;
     QLineEdit* NounBox;
     QLabel* ArticleHint;
@@ -58,18 +63,28 @@ public:
     QPushButton* RecordVoice;
     QPushButton* ImportVoice;
     QPushButton* SynthesiseVoice;
+    QPushButton* VoiceAll;
+    QProgressBar* VoiceProgress;
     QPushButton* PlayVoice;
     QPushButton* RemoveVoice;
     QLabel* VoiceLabel;
     QPushButton* SaveTopic;
     QPushButton* Quit;
+    QAction* UndoAction;  // Ctrl+Z
+    QAction* RedoAction;  // Ctrl+Y, and Ctrl+Shift+Z
 
     const TopicDraft& draft() const { return draft_; }
     int currentWord() const { return current_; }
     bool unsavedChanges() const { return dirty_; }
+    bool speaking() const { return speaking_; }
+
+signals:
+    // Synthesis has ended: every word given to it is answered, or the teacher cancelled.
+    void voicingFinished();
 
 protected:
     void unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseFolder();
@@ -77,19 +92,37 @@ private:
     void openTopic();
     void addWord();
     void removeWord();
+    void moveWord(int by);
     void selectWord(int index);
     void nounEdited(const QString& text);
     void nounFinished();
     void articleChosen(int index);
     void choosePicture();
+    // Gives the pictures, in their names' order, to word `first` and the ones after it.
+    void assignPictures(QStringList paths, int first);
+    // Pictures and WAV files dropped on word `index`.
+    void dropFiles(const QStringList& paths, int index);
+    void takeVoiceFile(const QString& path);
     void moveCrop(QPointF pixels);
     void recordClicked();
     void setRecording(bool recording);
     void importVoice();
     void synthesiseVoice();
+    void voiceAllClicked();
+    // Gives the next words waiting for a voice to the synthesiser.
+    void speakNext();
+    void spoken(const QList<QPair<int, QString>>& words, const SpokenWords& result);
+    void voicingEnded();
     void playVoice();
     void removeVoice();
     void save();
+    // Undo and redo: the draft as it was before each change. A run of typing in one box, or of
+    // dragging one picture, is one change.
+    enum class Change { Other, Naming, Typing, Dragging };
+    void remember(Change change = Change::Other);
+    void undo();
+    void redo();
+    void forgetChanges();
     void quit();
 
     // Shows the draft: the list, the counts and the current word.
@@ -99,6 +132,9 @@ private:
     void showVoice();
     void refreshListItem(int index);
     void setVoice(std::optional<Voice> voice);
+    DraftWord* wordById(int id);
+    void adopt(DraftWord& word);
+    void reportDetailed(const QString& message, const QString& detail);
     bool mayDiscardChanges();
     DraftWord* word();
     void report(const QString& message);
@@ -116,4 +152,26 @@ private:
     QString lastPictureFolder_;
     QTemporaryDir listening_;  // voices written out to be heard before saving
     int listened_ = 0;
+    int lastId_ = 0;
+    struct DraftState {
+        TopicDraft draft;
+        QList<bool> articlePicked;
+        int current = -1;
+    };
+    DraftState state() const { return {draft_, articlePicked_, current_}; }
+    void restore(DraftState state);
+    QList<DraftState> undo_;
+    QList<DraftState> redo_;
+    Change lastChange_ = Change::Other;
+    int lastChangeWord_ = -1;
+    // Synthesis: the words waiting, by id, whether all are being voiced, how far, and the
+    // failures to tell at the end; a new round makes late answers of a cancelled one stale.
+    QList<int> toSpeak_;
+    bool speaking_ = false;
+    bool voicingAll_ = false;
+    int voicedCount_ = 0;
+    int singly_ = 0;
+    int round_ = 0;
+    QStringList failedWords_;
+    QStringList failures_;
 };

@@ -151,22 +151,37 @@ Synthesiser findSynthesiser(const QStringList& searchPaths, const QString& voice
     return synthesiser;
 }
 
-std::optional<Voice> synthesise(const Synthesiser& synthesiser, const QString& text, QString& error)
+SpokenWords synthesise(const Synthesiser& synthesiser, const QStringList& texts)
 {
-    if (!synthesiser.available) {
-        error = synthesiser.whyNot;
-        return std::nullopt;
-    }
+    SpokenWords spoken;
+    auto fail = [&](const QString& error, const QString& detail) {
+        spoken.voices.clear();
+        spoken.error = error;
+        spoken.detail = detail;
+        return spoken;
+    };
+    const QString words = texts.size() == 1 ? QStringLiteral("\"%1\"").arg(texts[0]) : QStringLiteral("queste parole");
+    if (!synthesiser.available)
+        return fail(QStringLiteral("La sintesi della voce non è possibile su questo computer."), synthesiser.whyNot);
     QTemporaryDir temp;
-    if (!temp.isValid()) {
-        error = QStringLiteral("Non si riesce a creare una cartella temporanea.");
-        return std::nullopt;
-    }
-    const QString out = temp.filePath(QStringLiteral("voice.wav"));
+    if (!temp.isValid())
+        return fail(QStringLiteral("Non si riesce a creare una cartella temporanea per la voce."),
+                    QStringLiteral("%1: %2").arg(QDir::tempPath(), temp.errorString()));
+    QList<rz::assets::Utterance> utterances;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        utterances << rz::assets::Utterance{texts[i], temp.filePath(QStringLiteral("voice%1.wav").arg(i))};
     QString why;
-    if (!rz::assets::speak(synthesiser.tools, {{text, out}}, why)) {
-        error = QStringLiteral("La sintesi della voce non è riuscita: %1").arg(why);
-        return std::nullopt;
+    if (!rz::assets::speak(synthesiser.tools, utterances, why)) {
+        if (why.startsWith(QStringLiteral("cannot start")))
+            return fail(QStringLiteral("Il programma di sintesi festival non parte."), why);
+        return fail(QStringLiteral("festival non è riuscito a dire %1.").arg(words), why);
     }
-    return importWav(out, error);
+    for (const rz::assets::Utterance& utterance : utterances) {
+        QString error;
+        std::optional<Voice> voice = importWav(utterance.outPath, error);
+        if (!voice)
+            return fail(QStringLiteral("La voce fatta da festival per %1 non si legge.").arg(words), error);
+        spoken.voices << *voice;
+    }
+    return spoken;
 }

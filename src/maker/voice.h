@@ -42,6 +42,15 @@ const QList<ItalianVoice>& italianVoices();
 Synthesiser findSynthesiser(const QStringList& searchPaths = {},
                             const QString& voicesFolder = QStringLiteral("/usr/share/festival/voices"));
 
-// Speaks `text` with the synthesiser: festival and sox are started with argument lists, never
-// through a shell, so no word can become a command.
-std::optional<Voice> synthesise(const Synthesiser& synthesiser, const QString& text, QString& error);
+// What became of words given to the synthesiser: one voice per word, or none and why in one
+// Italian sentence, with the tools' own words as the detail.
+struct SpokenWords {
+    QList<Voice> voices;
+    QString error;
+    QString detail;
+};
+
+// Speaks each text with the synthesiser, in one run of festival (loading its voice takes
+// longer than a word): festival and sox are started with argument lists, never through a
+// shell, so no word can become a command.
+SpokenWords synthesise(const Synthesiser& synthesiser, const QStringList& texts);

@@ -12,6 +12,9 @@ private slots:
     void proposalForNoun();
     void chosenArticleChecked_data();
     void chosenArticleChecked();
+    void lexiconArticles_data();
+    void lexiconArticles();
+    void builtInWords();
     void wordSplitAndJoined_data();
     void wordSplitAndJoined();
 };
@@ -23,11 +26,13 @@ void TestArticle::proposalForNoun_data()
     const char* rows[][2] = {
         {"gatto", "il"},      {"zio", "lo"},      {"gnomo", "lo"},      {"psicologo", "lo"},   {"yogurt", "lo"},
         {"albero", "l'"},     {"amica", "l'"},    {"casa", "la"},       {"gatti", "i"},        {"zii", "gli"},
-        {"alberi", "gli"},    {"case", "le"},     {"studente", "le"},   {"sport", "lo"},       {"bar", "il"},
+        {"alberi", "gli"},    {"case", "le"},     {"studente", "lo"},   {"sport", "lo"},       {"bar", "il"},
         {"scoiattolo", "lo"}, {"xilofono", "lo"}, {"pneumatico", "lo"}, {"iena", "la"},        {"isola", "l'"},
         {"hotel", "l'"},      {"Ombrello", "l'"}, {"èlica", "l'"},      {"spazzolini", "gli"}, {"sedia", "la"},
         {"", "il"},           {"città", "la"},    {"virtù", "la"},      {"caffè", "il"},       {"tè", "il"},
         {"Università", "l'"},
+        // unknown to the lexicon: the ending's gender and number
+        {"zorbone", "lo"},    {"brunzione", "la"}, {"sbrillatrice", "la"}, {"frullopi", "i"}, {"granfola", "la"},
     };
     for (const auto& [noun, article] : rows)
         QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);
@@ -75,6 +80,21 @@ void TestArticle::chosenArticleChecked_data()
         {"l'", "casa", "la"},
         {"l'", "gatto", "il"},
         {"l'", "zio", "lo"},
+        // the lexicon's gender and number against the chosen article's
+        {"il", "padella", "la"},
+        {"la", "bicchiere", "il"},
+        {"le", "chiave", "la"},
+        {"il", "pantaloni", "i"},
+        {"la", "acqua", "l'"},
+        {"l'", "chiavi", "le"},
+        {"l'", "acqua", ""},
+        {"il", "zaino", "lo"},
+        {"la", "mare", "il"},
+        {"il", "cantante", ""},
+        {"la", "cantante", ""},
+        {"la", "città", ""},
+        {"le", "città", ""},
+        {"il", "Portogallo", ""},
         // nothing to judge
         {"", "rosso", ""},
         {"il", "", ""},
@@ -90,6 +110,52 @@ void TestArticle::chosenArticleChecked()
     QFETCH(QString, noun);
     QFETCH(QString, likely);
     QCOMPARE(likelyArticle(article, noun), likely);
+}
+
+void TestArticle::lexiconArticles_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("article");
+    const char* rows[][2] = {
+        {"bicchiere", "il"}, {"chiave", "la"},  {"pane", "il"},     {"pantaloni", "i"}, {"acqua", "l'"},
+        {"zaino", "lo"},     {"mare", "il"},    {"padella", "la"},  {"mano", "la"},     {"problema", "il"},
+        {"forbici", "le"},   {"notte", "la"},   {"fiore", "il"},    {"gente", "la"},    {"occhiali", "gli"},
+        {"noce di cocco", "la"}, {"Pane", "il"}, {"uova", "le"},    {"gorilla", "il"},  {"radio", "la"},
+    };
+    for (const auto& [noun, article] : rows)
+        QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);
+}
+
+// Known nouns get their article from the lexicon, and that article is not marked.
+void TestArticle::lexiconArticles()
+{
+    QFETCH(QString, noun);
+    QFETCH(QString, article);
+    QVERIFY(lookUpNoun(noun).has_value());
+    QCOMPARE(proposeArticle(noun), article);
+    QCOMPARE(likelyArticle(article, noun), QString());
+}
+
+// Every built-in word with an article is proposed that article and never marked; the words
+// without one (numbers, colours) are never marked either.
+void TestArticle::builtInWords()
+{
+    QFile master(QStringLiteral(RZ_WORDS_MASTER));
+    QVERIFY(master.open(QIODevice::ReadOnly));
+    QStringList wrong;
+    int words = 0;
+    for (const QString& line : QString::fromUtf8(master.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        for (const QString& word : line.trimmed().split(u',').mid(2)) {
+            ++words;
+            const ArticleAndNoun parts = splitArticle(word);
+            if (!likelyArticle(parts.article, parts.noun).isEmpty() ||
+                (!parts.article.isEmpty() && proposeArticle(parts.noun) != parts.article))
+                wrong << QStringLiteral("%1 (proposed %2, marked %3)")
+                             .arg(word, proposeArticle(parts.noun), likelyArticle(parts.article, parts.noun));
+        }
+    }
+    QCOMPARE(words, 711);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestArticle::wordSplitAndJoined_data()

@@ -7,6 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -85,6 +89,38 @@ private slots:
         QCOMPARE(startedIn, firstFolder);
         QCOMPARE(answer, std::optional<QString>(chosen));
         QCOMPARE(snapshot(home_.path()), before);
+    }
+
+    // The maker's questions and Qt's dialogs speak Italian where Debian's translations are
+    // installed, and English, without failing, where they are not.
+    void qtTextsInItalian()
+    {
+        auto yesText = [] {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                            QMessageBox::Yes | QMessageBox::No);
+            return box.button(QMessageBox::Yes)->text();
+        };
+        QTemporaryDir empty;
+        QCOMPARE(installQtItalian(*qApp, empty.path()), nullptr);
+        QCOMPARE(yesText(), QStringLiteral("&Yes"));
+
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(folder + QStringLiteral("/qtbase_it.qm")))
+            QSKIP("Qt's Italian translations (qt6-translations-l10n) are not installed");
+        QTranslator* italian = installQtItalian(*qApp, folder);
+        QVERIFY(italian);
+        QCOMPARE(yesText(), QStringLiteral("&Sì"));
+        QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Cerca in:"));
+        // The button behind which a failure's detail waits.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("!"), QMessageBox::Ok);
+        box.setDetailedText(QStringLiteral("festival: SIOD ERROR"));
+        QStringList buttons;
+        for (const QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        QVERIFY2(buttons.join(u' ').contains(QStringLiteral("dettagli"), Qt::CaseInsensitive),
+                 qPrintable(buttons.join(u' ')));
+        QCoreApplication::removeTranslator(italian);
+        delete italian;
     }
 
 private:

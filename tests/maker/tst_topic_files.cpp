@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <map>
 
 namespace {
@@ -59,6 +61,8 @@ private slots:
     void failedSaveKeepsEarlierVersion_data();
     void failedSaveKeepsEarlierVersion();
     void unwritableFolderReported();
+    void systemReasonsInItalian_data();
+    void systemReasonsInItalian();
     void folderInTheWayKept();
     void replacingRemovesFilesOfEarlierVersion();
     void openedTopicSavesUnchanged();
@@ -267,9 +271,30 @@ void TestTopicFiles::unwritableFolderReported()
     const SaveResult result = saveTopic(draft);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!result.saved);
-    QVERIFY2(result.message.startsWith(QStringLiteral("Non si riesce a scrivere nella cartella")),
+    QVERIFY2(result.message.startsWith(QStringLiteral("Non si riesce a scrivere nella cartella %1: mancano i "
+                                                      "permessi per scrivere lì.")
+                                           .arg(QDir::toNativeSeparators(folder.path()))),
              qPrintable(result.message));
+    QVERIFY(!result.detail.isEmpty());
     QVERIFY(filesIn(folder.path()).isEmpty());
+}
+
+void TestTopicFiles::systemReasonsInItalian_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << ENOSPC << "il disco è pieno";
+    QTest::newRow("quota") << EDQUOT << "lo spazio concesso sul disco è finito";
+    QTest::newRow("read-only file system") << EROFS << "il disco si può solo leggere";
+    QTest::newRow("permission") << EACCES << "mancano i permessi per scrivere lì";
+    QTest::newRow("other: the detail says it") << EIO << "";
+}
+
+void TestTopicFiles::systemReasonsInItalian()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QCOMPARE(systemReason(error), reason);
 }
 
 void TestTopicFiles::folderInTheWayKept()

@@ -6,16 +6,23 @@
 
 #include "games/frame/topic_game_frame.h"
 #include "maker/topic_files.h"
+#include "maker/qt_maker_services.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
+#include "shell/ui.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +58,19 @@ void type(QWidget* box, const QString& text)
     }
 }
 
+class ScriptedPictures : public FilesDialog {
+public:
+    QStringList openMany(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        if (answers.empty())
+            return {};  // the teacher cancels
+        const QStringList answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QStringList> answers;
+};
+
 class ScriptedQuestions : public Questions {
 public:
     bool ask(QWidget*, const QString& text, const QString&) override
@@ -83,22 +103,83 @@ private:
     bool recording_ = false;
 };
 
+// A synthesiser that answers when the test says: a voice per text, or for a run holding one
+// of the failing texts a failure, as festival's.
+class FakeSpeech : public SpeechSynthesis {
+public:
+    bool available(QString& whyNot) const override
+    {
+        whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
+        return installed;
+    }
+    void say(const QStringList& texts, QObject* receiver, std::function<void(const SpokenWords&)> done) override
+    {
+        asked << texts;
+        pending.push_back({texts, receiver, std::move(done)});
+    }
+    // Answers the oldest run.
+    void answer()
+    {
+        Request request = std::move(pending.front());
+        pending.pop_front();
+        SpokenWords spoken;
+        for (const QString& text : request.texts) {
+            if (failing.contains(text)) {
+                spoken = {{}, QStringLiteral("festival non è riuscito a dire queste parole."),
+                          QStringLiteral("SIOD ERROR: unbound variable : %1").arg(text)};
+                break;
+            }
+            spoken.voices << voiceOf(text);
+        }
+        if (request.receiver)
+            request.done(spoken);
+    }
+    void answerAll()
+    {
+        while (!pending.empty())
+            answer();
+    }
+    static Voice voiceOf(const QString& text) { return shortVoice(100 + int(text.size())); }
+
+    struct Request {
+        QStringList texts;
+        QPointer<QObject> receiver;
+        std::function<void(const SpokenWords&)> done;
+    };
+    bool installed = false;
+    QStringList failing;
+    std::deque<Request> pending;
+    QList<QStringList> asked;
+};
+
+class RecordingDetailed : public DetailedMessages {
+public:
+    void show(QWidget*, const QString& text, const QString& detail, const QString&) override
+    {
+        shown << qMakePair(text, detail);
+    }
+    QList<QPair<QString, QString>> shown;
+};
+
 // The maker on a test program, as a teacher finds it.
 struct Maker {
     TestApp t;
     ScriptedFolders folders;
+    ScriptedPictures pictures;
     ScriptedQuestions questions;
     FakeRecorder recorder;
-    MakerServices services{folders, questions, recorder, Synthesiser{}};
+    FakeSpeech fakeSpeech;
+    RecordingDetailed detailed;
+    std::unique_ptr<MakerServices> services;
     std::unique_ptr<TopicMaker> window;
 
-    explicit Maker(bool microphone = false, std::optional<Synthesiser> synthesiser = std::nullopt)
+    explicit Maker(bool microphone = false, SpeechSynthesis* speech = nullptr, bool fakeInstalled = false)
     {
         recorder.microphone = microphone;
-        services.synthesiser.whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
-        if (synthesiser)
-            services.synthesiser = *synthesiser;
-        window = std::make_unique<TopicMaker>(t.app, services);
+        fakeSpeech.installed = fakeInstalled;
+        services = std::make_unique<MakerServices>(
+            MakerServices{folders, pictures, questions, recorder, speech ? *speech : fakeSpeech, detailed});
+        window = std::make_unique<TopicMaker>(t.app, *services);
         window->show();
     }
 
@@ -107,7 +188,7 @@ struct Maker {
     {
         window->AddWord->click();
         type(window->NounBox, noun);
-        t.files.answers.push_back(picture);
+        pictures.answers.push_back({picture});
         window->ChoosePicture->click();
         if (!wav.isEmpty()) {
             t.files.answers.push_back(wav);
@@ -144,7 +225,15 @@ private slots:
     void voiceHeardBeforeSaving();
     void recordingAndSynthesisWithoutTools();
     void recordingFromMicrophone();
-    void synthesiserThatFailsReported();
+    void synthesisRunsInBackground();
+    void everyWordVoicedWithProgressAndCancel();
+    void synthesisFailuresInItalianWithDetail();
+    void staleVoiceMarkedAndSavedOnlyWhenAllowed();
+    void severalPicturesAssignedInOrder();
+    void wordsMovedUpAndDown();
+    void everyChangeUndoneAndRedone();
+    void filesDroppedOnWords();
+    void disabledButtonsLookDisabled();
     void synthesisedVoiceHeard();
 
 private:
@@ -162,8 +251,8 @@ private:
     }
 };
 
-// Ten words as a new teacher makes them: folder, name, each word typed with its picture and
-// voice, and the last word's article picked from the list.
+// Ten words as a new teacher makes them: folder, name, each word typed with its voice, the ten
+// pictures chosen at once, and the last word's article picked from the list.
 QString TestTopicMaker::makeTenWords(Maker& m)
 {
     const QString folder = m.t.path(QStringLiteral("temi"));
@@ -171,8 +260,19 @@ QString TestTopicMaker::makeTenWords(Maker& m)
     m.folders.answers.push_back(folder);
     m.window->ChooseFolder->click();
     type(m.window->NameBox, QStringLiteral("casa"));
+    for (int i = 0; i < madeNouns.size(); ++i) {
+        m.window->AddWord->click();
+        type(m.window->NounBox, madeNouns[i]);
+        m.t.files.answers.push_back(wav());
+        m.window->ImportVoice->click();
+    }
+    // All ten pictures chosen at once from the first word, in the dialog's own order.
+    m.window->WordList->setCurrentRow(0);
+    QStringList pictures;
     for (int i = 0; i < madeNouns.size(); ++i)
-        m.addWord(madeNouns[i], picture(i), wav());
+        pictures.prepend(picture(i));
+    m.pictures.answers.push_back(pictures);
+    m.window->ChoosePicture->click();
     m.window->WordList->setCurrentRow(9);
     m.window->ArticleBox->setCurrentIndex(1);  // "il"
     emit m.window->ArticleBox->activated(1);
@@ -285,7 +385,7 @@ void TestTopicMaker::badPictureReportedAndWordKept()
     m.addWord(QStringLiteral("gatto"), picture(0));
     const QString bad = sources_.filePath(QStringLiteral("note.png"));
     writeFile(bad, "not a picture at all");
-    m.t.files.answers.push_back(bad);
+    m.pictures.answers.push_back({bad});
     m.window->ChoosePicture->click();
     QCOMPARE(m.t.beeper.beeps, 1);
     QCOMPARE(
@@ -389,7 +489,7 @@ void TestTopicMaker::unfinishedTopicNotSaved()
     m.window->AddWord->click();
     type(m.window->NounBox, QStringLiteral("cane"));
     m.window->SaveTopic->click();
-    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("La parola 9 (\"le cane\") non ha ancora un'immagine."));
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("La parola 9 (\"il cane\") non ha ancora un'immagine."));
     QCOMPARE(m.t.beeper.beeps, 3);
     QVERIFY(filesIn(folder.path()).isEmpty());
 
@@ -467,19 +567,322 @@ void TestTopicMaker::recordingFromMicrophone()
     QCOMPARE(m.window->draft().words[0].voice->samples.size(), 777);
 }
 
-void TestTopicMaker::synthesiserThatFailsReported()
+// The window stays live while a word is said, and the voice goes to the word it was made for.
+void TestTopicMaker::synthesisRunsInBackground()
 {
-    Synthesiser broken;
-    broken.available = true;
-    broken.tools.festival = sources_.filePath(QStringLiteral("no-such-festival"));
-    Maker m(false, broken);
+    Maker m(false, nullptr, true);
     m.addWord(QStringLiteral("gatto"), picture(0));
-    QVERIFY(m.window->SynthesiseVoice->isEnabled());
     m.window->SynthesiseVoice->click();
+    QCOMPARE(m.fakeSpeech.asked, QList<QStringList>{{QStringLiteral("il gatto")}});
+    QVERIFY(m.window->speaking());
+    QVERIFY(!m.window->SynthesiseVoice->isEnabled());
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("Sintesi…"));
+
+    // Meanwhile the teacher goes on with the next word.
+    m.addWord(QStringLiteral("mela"), picture(1));
+    QCOMPARE(m.window->currentWord(), 1);
+    QSignalSpy finished(m.window.get(), &TopicMaker::voicingFinished);
+    m.fakeSpeech.answer();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(m.window->draft().words[0].voice->samples, FakeSpeech::voiceOf(QStringLiteral("il gatto")).samples);
+    QVERIFY(!m.window->draft().words[1].voice);
+    QVERIFY(m.t.sound.played.isEmpty());  // heard only when its word is still shown
+    QVERIFY(m.window->SynthesiseVoice->isEnabled());
+
+    // Shown: heard at once. Changed while being said: marked stale at once.
+    m.window->SynthesiseVoice->click();
+    m.fakeSpeech.answer();
+    QCOMPARE(m.t.sound.played.size(), 1);
+    m.window->WordList->setCurrentRow(0);
+    m.window->RemoveVoice->click();
+    m.window->SynthesiseVoice->click();
+    type(m.window->NounBox, QStringLiteral("ta"));
+    m.fakeSpeech.answer();
+    QVERIFY(m.window->draft().words[0].staleVoice());
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("La voce dice \"il gatto\""));
+}
+
+// "Dai la voce a tutte": the words without a voice, a few to each run, with progress; cancelled
+// halfway, the late answer is dropped, and a new start takes the rest.
+void TestTopicMaker::everyWordVoicedWithProgressAndCancel()
+{
+    Maker m(false, nullptr, true);
+    for (int i = 0; i < 12; ++i)
+        m.addWord(QStringLiteral("parola%1").arg(i), picture(i), i == 3 || i == 7 ? wav() : QString());
+    m.window->AddWord->click();  // an empty word: nothing to say
+    const qsizetype ownVoice = m.window->draft().words[3].voice->samples.size();
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    m.window->VoiceAll->click();
+    QCOMPARE(m.window->VoiceAll->text(), QStringLiteral("Interrompi"));
+    QVERIFY(m.window->VoiceAll->isEnabled());
+    QVERIFY(!m.window->SynthesiseVoice->isEnabled());
+    QVERIFY(m.window->VoiceProgress->isVisible());
+    QCOMPARE(m.window->VoiceProgress->maximum(), 10);
+    auto said = [&](std::initializer_list<int> indexes) {
+        QStringList words;
+        for (int i : indexes)
+            words << m.window->draft().words[i].word();
+        return words;
+    };
+    QCOMPARE(m.fakeSpeech.asked.back(), said({0, 1, 2, 4, 5}));
+
+    m.fakeSpeech.answer();
+    QCOMPARE(m.window->VoiceProgress->value(), 5);
+    QCOMPARE(m.window->VoiceProgress->text(), QStringLiteral("5 di 10"));
+    QCOMPARE(m.fakeSpeech.asked.back(), said({6, 8, 9, 10, 11}));
+    m.window->VoiceAll->click();  // "Interrompi"
+    QVERIFY(!m.window->speaking());
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    QCOMPARE(m.window->VoiceAll->text(), QStringLiteral("Dai la voce a tutte"));
+    m.fakeSpeech.answer();
+    QVERIFY(!m.window->draft().words[6].voice);
+    QCOMPARE(m.window->draft().words[3].voice->samples.size(), ownVoice);  // its own voice, kept
+
+    m.window->VoiceAll->click();
+    QCOMPARE(m.window->VoiceProgress->maximum(), 5);
+    m.fakeSpeech.answerAll();
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(m.window->draft().words[i].voice);
+    QVERIFY(m.window->VoiceProgress->isHidden());
+    QVERIFY(m.detailed.shown.isEmpty());
+    m.window->VoiceAll->click();
+    QCOMPARE(m.t.messages.shown.back().text, QStringLiteral("Ogni parola scritta ha già una voce."));
+}
+
+// A word festival cannot say fails alone: its run is said again word by word, the others get
+// their voices, and one Italian sentence names it with festival's words behind "Dettagli".
+void TestTopicMaker::synthesisFailuresInItalianWithDetail()
+{
+    Maker m(false, nullptr, true);
+    m.fakeSpeech.failing = QStringList{QStringLiteral("il latte/caffè")};
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("latte/caffè"), picture(1));
+    m.addWord(QStringLiteral("cane"), picture(2));
+    m.window->VoiceAll->click();
+    m.fakeSpeech.answerAll();
+    QCOMPARE(m.fakeSpeech.asked.size(), 4);
+    QVERIFY(m.window->draft().words[0].voice);
+    QVERIFY(!m.window->draft().words[1].voice);
+    QVERIFY(m.window->draft().words[2].voice);
+    QCOMPARE(m.detailed.shown.size(), 1);
+    QCOMPARE(m.detailed.shown[0].first,
+             QStringLiteral("La parola \"il latte/caffè\" è rimasta senza voce: il computer non ha saputo dirla."));
+    QVERIFY(m.detailed.shown[0].second.contains(QStringLiteral("SIOD ERROR: unbound variable : il latte/caffè")));
     QCOMPARE(m.t.beeper.beeps, 1);
+
+    // One word on its own: festival's sentence, and the detail.
+    m.window->WordList->setCurrentRow(1);
+    m.window->SynthesiseVoice->click();
+    m.fakeSpeech.answer();
+    QCOMPARE(m.detailed.shown.back().first, QStringLiteral("festival non è riuscito a dire queste parole."));
+    QVERIFY(m.detailed.shown.back().second.startsWith(QStringLiteral("SIOD ERROR")));
+    QVERIFY(m.t.messages.shown.empty());
+}
+
+// A voice made for an earlier spelling is marked, and saved only with the teacher's yes.
+void TestTopicMaker::staleVoiceMarkedAndSavedOnlyWhenAllowed()
+{
+    Maker m;
+    QTemporaryDir folder;
+    m.folders.answers.push_back(folder.path());
+    m.window->ChooseFolder->click();
+    type(m.window->NameBox, QStringLiteral("cucina"));
+    m.addWord(QStringLiteral("pentola"), picture(0), wav());
+    for (int i = 1; i < 9; ++i)
+        m.addWord(QStringLiteral("parola"), picture(i));
+    m.window->WordList->setCurrentRow(0);
+    QVERIFY(m.window->VoiceLabel->text().startsWith(QStringLiteral("Voce di ")));
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padella"));
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("La voce dice \"la pentola\""));
+    QVERIFY(shownText(m.window->WordList, 0).endsWith(QStringLiteral("(voce di \"la pentola\")")));
+
+    m.questions.answer = false;
+    m.window->SaveTopic->click();
+    QCOMPARE(m.questions.asked.back(), QStringLiteral("Queste parole sono cambiate dopo la loro voce: la padella dice "
+                                                      "\"la pentola\". Salvarle con la voce di prima?"));
+    QVERIFY(filesIn(folder.path()).isEmpty());
+
+    m.questions.answer = true;
+    m.window->SaveTopic->click();
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("cucina0.wav"))));
+    QVERIFY(!m.window->draft().words[0].staleVoice());
+    QVERIFY(!shownText(m.window->WordList, 0).contains(QStringLiteral("voce di")));
+
+    // Spelt back as it was, the voice fits again without asking.
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padellina"));
+    QVERIFY(m.window->draft().words[0].staleVoice());
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("padella"));
+    QVERIFY(!m.window->draft().words[0].staleVoice());
+}
+
+// Pictures go by their names' order (2 before 10) from the word shown on; words are added for
+// the ones beyond the last; a bad file is told and its word keeps what it had.
+void TestTopicMaker::severalPicturesAssignedInOrder()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    const QString bad = sources_.filePath(QStringLiteral("foto3.png"));
+    writeFile(bad, "not a picture at all");
+    const QString two = writeSourcePicture(sources_.filePath(QStringLiteral("foto2.png")), wordColour(5));
+    const QString ten = writeSourcePicture(sources_.filePath(QStringLiteral("foto10.png")), wordColour(6));
+    const QString eleven = writeSourcePicture(sources_.filePath(QStringLiteral("foto11.png")), wordColour(7));
+    m.window->WordList->setCurrentRow(1);
+    m.pictures.answers.push_back({eleven, ten, bad, two});
+    m.window->ChoosePicture->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(words[0].picturePath, picture(0));
+    QCOMPARE(words[1].picturePath, two);
+    QCOMPARE(words[2].picturePath, picture(2));  // foto3.png is no picture
+    QCOMPARE(words[3].picturePath, ten);
+    QCOMPARE(words[4].picturePath, eleven);
+    QVERIFY(words[4].noun.isEmpty());
     QCOMPARE(m.t.messages.shown.back().text,
-             QStringLiteral("La sintesi della voce non è riuscita: cannot start %1").arg(broken.tools.festival));
-    QVERIFY(!m.window->draft().words[0].voice);
+             QStringLiteral("foto3.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
+    QCOMPARE(m.window->currentWord(), 1);
+    QCOMPARE(m.window->WordList->count(), 5);
+
+    // At the most words a topic holds, the rest stay out, and are told.
+    for (int i = 5; i < 100; ++i)
+        m.window->AddWord->click();
+    m.window->WordList->setCurrentRow(99);
+    m.pictures.answers.push_back({two, ten, eleven});
+    m.window->ChoosePicture->click();
+    QCOMPARE(words.size(), 101);
+    QCOMPARE(words[100].picturePath, ten);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("Un tema ha al massimo 101 parole: 1 immagini sono rimaste fuori."));
+}
+
+// Pictures and a WAV file dragged from the file manager onto a word take their place there.
+void TestTopicMaker::filesDroppedOnWords()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    auto drop = [&](const QStringList& paths, int row) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QWidget* viewport = m.window->WordList->viewport();
+        const QPoint at = row < m.window->WordList->count()
+                              ? m.window->WordList->visualItemRect(m.window->WordList->item(row)).center()
+                              : QPoint(5, viewport->height() - 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dropped);
+    };
+    const QList<DraftWord>& words = m.window->draft().words;
+    drop({picture(8), picture(7)}, 1);
+    QCOMPARE(words[0].picturePath, picture(0));
+    QCOMPARE(words[1].picturePath, picture(7));
+    QCOMPARE(words[2].picturePath, picture(8));
+    QCOMPARE(m.window->currentWord(), 1);
+
+    drop({wav()}, 2);
+    QCOMPARE(m.window->currentWord(), 2);
+    QVERIFY(words[2].voice);
+    QVERIFY(!words[1].voice);
+
+    // Below the last word: new words.
+    drop({picture(9)}, 3);
+    QCOMPARE(words.size(), 4);
+    QCOMPARE(words[3].picturePath, picture(9));
+    drop({wav(), wav()}, 0);
+    QCOMPARE(m.t.messages.shown.back().text,
+             QStringLiteral("Una parola ha una voce sola: trascina un file WAV alla volta."));
+    QVERIFY(!words[0].voice);
+}
+
+void TestTopicMaker::everyChangeUndoneAndRedone()
+{
+    Maker m;
+    QCOMPARE(m.window->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(m.window->RedoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1), wav());
+    m.window->MoveUp->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    auto undo = [&] { m.window->UndoAction->trigger(); };  // as Ctrl+Z does
+    auto redo = [&] { m.window->RedoAction->trigger(); };  // as Ctrl+Y does
+
+    undo();  // the move
+    QCOMPARE(words[0].word(), QStringLiteral("il gatto"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("cane"));
+    undo();  // the voice
+    QVERIFY(!words[1].voice);
+    undo();  // the picture
+    QVERIFY(words[1].picturePath.isEmpty());
+    undo();  // the typing, all of it
+    QCOMPARE(words[1].noun, QString());
+    undo();  // the word itself
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(m.window->WordList->count(), 1);
+
+    redo();
+    redo();
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("cane"));
+    // A new change drops what could be redone.
+    m.window->ArticleBox->setCurrentIndex(4);  // "la"
+    emit m.window->ArticleBox->activated(4);
+    redo();
+    QVERIFY(words[1].picturePath.isEmpty());
+    QCOMPARE(words[1].word(), QStringLiteral("la cane"));
+    undo();
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+
+    // A new topic starts with nothing to undo.
+    m.window->NewTopic->click();
+    undo();
+    QVERIFY(words.isEmpty());
+}
+
+void TestTopicMaker::wordsMovedUpAndDown()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0), wav());
+    m.addWord(QStringLiteral("cane"), picture(1));
+    m.addWord(QStringLiteral("topo"), picture(2));
+    QVERIFY(!m.window->MoveDown->isEnabled());
+    m.window->MoveUp->click();
+    m.window->MoveUp->click();
+    QVERIFY(!m.window->MoveUp->isEnabled());
+    QCOMPARE(m.window->currentWord(), 0);
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("topo"));
+    QVERIFY(shownText(m.window->WordList, 0).startsWith(QStringLiteral("1. il topo")));
+    m.window->WordList->setCurrentRow(1);
+    m.window->MoveDown->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    QCOMPARE(words[0].word(), QStringLiteral("il topo"));
+    QCOMPARE(words[1].word(), QStringLiteral("il cane"));
+    QCOMPARE(words[2].word(), QStringLiteral("il gatto"));
+    QCOMPARE(words[2].picturePath, picture(0));
+    QVERIFY(words[2].voice);
+    QVERIFY(m.window->unsavedChanges());
+}
+
+// A disabled button's face is no longer the live buttons' cyan.
+void TestTopicMaker::disabledButtonsLookDisabled()
+{
+    Maker m;
+    auto face = [](QPushButton* button) { return button->grab().toImage().pixelColor(6, button->height() / 2); };
+    QVERIFY(!m.window->RemoveWord->isEnabled());  // no word yet
+    QCOMPARE(face(m.window->AddWord), ui::buttonColour);
+    const QColor disabled = face(m.window->RemoveWord);
+    QVERIFY2(qAbs(disabled.saturation()) < 20, qPrintable(disabled.name()));
+    m.window->AddWord->click();
+    QCOMPARE(face(m.window->RemoveWord), ui::buttonColour);
 }
 
 void TestTopicMaker::synthesisedVoiceHeard()
@@ -487,10 +890,14 @@ void TestTopicMaker::synthesisedVoiceHeard()
     const Synthesiser festival = findSynthesiser();
     if (!festival.available)
         QSKIP(qPrintable(festival.whyNot));
-    Maker m(false, festival);
+    QtSpeechSynthesis speech(festival);
+    Maker m(false, &speech);
     m.addWord(QStringLiteral("gatto"), picture(0));
+    QSignalSpy finished(m.window.get(), &TopicMaker::voicingFinished);
     m.window->SynthesiseVoice->click();
-    QVERIFY(m.t.messages.shown.empty());
+    QVERIFY(!m.window->draft().words[0].voice);  // not yet: festival speaks on its own thread
+    QVERIFY(finished.wait(120000));
+    QVERIFY(m.detailed.shown.isEmpty());
     QVERIFY(m.window->draft().words[0].voice);
     QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
     QVERIFY(isPlayableWav(m.t.sound.played[0]));

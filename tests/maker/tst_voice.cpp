@@ -67,6 +67,7 @@ private slots:
     void synthesiserFound_data();
     void synthesiserFound();
     void synthesiserStartedWithArgumentList();
+    void synthesiserFailuresInItalian();
     void realSynthesiserSpeaksWord();
 
 private:
@@ -203,10 +204,10 @@ void TestVoice::synthesiserStartedWithArgumentList()
     synthesiser.tools.sox = place.filePath(QStringLiteral("sox"));
     // A word that a shell would take for commands, and festival's Scheme for the end of a string.
     const QString word = QStringLiteral("il gatto\"; touch '%1' ; $(touch x) `x`").arg(place.filePath("made"));
-    QString error;
-    QVERIFY(!synthesise(synthesiser, word, error));
-    QVERIFY2(error.startsWith(QStringLiteral("La sintesi della voce non è riuscita: festival did not speak")),
-             qPrintable(error));
+    const SpokenWords spoken = synthesise(synthesiser, {word});
+    QVERIFY(spoken.voices.isEmpty());
+    QCOMPARE(spoken.error, QStringLiteral("festival non è riuscito a dire \"%1\".").arg(word));
+    QVERIFY2(spoken.detail.startsWith(QStringLiteral("festival did not speak")), qPrintable(spoken.detail));
 
     QFile arguments(log);
     QVERIFY(arguments.open(QIODevice::ReadOnly));
@@ -221,15 +222,35 @@ void TestVoice::synthesiserStartedWithArgumentList()
     QVERIFY(script.readAll().contains("(Utterance Text \"il gatto\\\"; touch"));
 }
 
+// One Italian sentence for the teacher, the tools' own words as the detail.
+void TestVoice::synthesiserFailuresInItalian()
+{
+    Synthesiser missing;
+    missing.whyNot = QStringLiteral("The speech synthesiser festival is not installed.");
+    SpokenWords spoken = synthesise(missing, {QStringLiteral("il gatto")});
+    QCOMPARE(spoken.error, QStringLiteral("La sintesi della voce non è possibile su questo computer."));
+    QCOMPARE(spoken.detail, missing.whyNot);
+
+    Synthesiser gone;
+    gone.available = true;
+    gone.tools.festival = folder_.filePath(QStringLiteral("no-such-festival"));
+    spoken = synthesise(gone, {QStringLiteral("il gatto")});
+    QVERIFY(spoken.voices.isEmpty());
+    QCOMPARE(spoken.error, QStringLiteral("Il programma di sintesi festival non parte."));
+    QCOMPARE(spoken.detail, QStringLiteral("cannot start %1").arg(gone.tools.festival));
+}
+
 void TestVoice::realSynthesiserSpeaksWord()
 {
     const Synthesiser synthesiser = findSynthesiser();
     if (!synthesiser.available)
         QSKIP(qPrintable(synthesiser.whyNot));
-    QString error;
-    const std::optional<Voice> voice = synthesise(synthesiser, QStringLiteral("il gatto"), error);
-    QVERIFY2(voice, qPrintable(error));
-    QVERIFY(voice->seconds() > 0.2 && voice->seconds() < 3);
+    const SpokenWords spoken =
+        synthesise(synthesiser, {QStringLiteral("il gatto"), QStringLiteral("la padella"), QStringLiteral("l'acqua")});
+    QVERIFY2(spoken.error.isEmpty(), qPrintable(spoken.detail));
+    QCOMPARE(spoken.voices.size(), 3);
+    for (const Voice& voice : spoken.voices)
+        QVERIFY(voice.seconds() > 0.2 && voice.seconds() < 3);
 }
 
 QTEST_GUILESS_MAIN(TestVoice)

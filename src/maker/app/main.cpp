@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(RZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(RZ_MAKER_ID));
     cli.process(application);
+    installQtItalian(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const QString programFolder = findDataFolder(QApplication::applicationDirPath());
     prepareApplication();
     setProgramIcon(programFolder);
@@ -52,9 +54,12 @@ int main(int argc, char* argv[])
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,
                      services.files, services.urls, services.modal, quit});
     QtFolderDialog folders;
+    QtFilesDialog pictures;
     QtQuestions questions;
     QtVoiceRecorder recorder;
-    MakerServices makerServices{folders, questions, recorder, findSynthesiser()};
+    QtSpeechSynthesis speech(findSynthesiser());
+    QtDetailedMessages detailed;
+    MakerServices makerServices{folders, pictures, questions, recorder, speech, detailed};
     TopicMaker maker(app, makerServices);
     maker.centreOnScreen();
     maker.show();

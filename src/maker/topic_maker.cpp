@@ -109,6 +109,8 @@ CropView::CropView(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::OpenHandCursor);
     setAlignment(Qt::AlignCenter);
+    // In a maximised window the picture grows with the design.
+    setScaledContents(true);
 }
 
 void CropView::showPicture(const QImage& source, CropPosition crop)
@@ -133,8 +135,9 @@ void CropView::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPointF moved = event->position() - last_;
     last_ = event->position();
-    // The frame moves against the drag: the picture follows the pointer.
-    emit dragged(-moved);
+    // The frame moves against the drag: the picture follows the pointer. The window may show
+    // the design larger than its pixels.
+    emit dragged(-moved / twips::scaleOf(this).factor);
 }
 
 TopicMaker::TopicMaker(App& app, MakerServices& services)

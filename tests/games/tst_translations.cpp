@@ -180,6 +180,16 @@ private slots:
         QCOMPARE(start == QStringLiteral(" Start "), chosen.isEmpty());
     }
 
+    // At a real start the language comes from the desktop's variables, as Qt reads them; ctest
+    // runs this under several of them (tests/games/CMakeLists.txt).
+    void followsTheDesktopsLanguage()
+    {
+        if (!qEnvironmentVariableIsSet("RZ_EXPECTED_LANGUAGE"))
+            QSKIP("run by ctest under the desktop's language variables");
+        const QString expected = qEnvironmentVariable("RZ_EXPECTED_LANGUAGE");
+        QCOMPARE(installTranslation(), expected == QStringLiteral("en") ? QString() : expected);
+    }
+
     // A run under each language shows the tool tips (and the notes) in it; under one the program
     // has not got, in English.
     void everyScreenExplainsInTheLanguage_data()
@@ -205,6 +215,9 @@ private slots:
                       QCoreApplication::translate(control.context, control.english)) == english,
                      control.where);
         }
+        // the options' note, the one text of its length on a dialog, keeps to its box
+        const QLabel* note = t.app.form<NoteForm>().Label1;
+        QVERIFY(note->heightForWidth(note->width()) <= note->height());
     }
 
     // The points of the last Jigsaw picture in German: one point, then several.

@@ -210,7 +210,7 @@ Es gibt 79 Themen mit Wörtern und Bildern, und du kannst auch
 eigene machen (siehe „Eigene Dateien“).
 
 Ihr könnt zu zweit gegeneinander spielen, oder du spielst allein
-gegen den Computer. Dann kannst du aus drei Stufen wählen.
+gegen den Computer. Dann gibt es drei Stufen, von leicht bis schwer.
 
 Die anderen drei Spiele - Millionaire, Hangman und Jigsaw - sind
 nur für einen Spieler und nehmen Wörter aus allen Themen. Der
@@ -614,7 +614,7 @@ Rerozivevo - Wortschatzspiele zum Italienischlernen, gemacht mit:</translation>
     </message>
     <message>
         <source> Intermediate </source>
-        <translation> Fortgeschritten </translation>
+        <translation> Mittel </translation>
     </message>
     <message>
         <source> Expert </source>

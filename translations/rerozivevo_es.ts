@@ -209,7 +209,7 @@ y Guess What! - se juegan con los mismos grupos de palabras e
 imágenes. Hay 79 temas con palabras e imágenes, y también puedes
 crear los tuyos (mira &quot;Crear archivos&quot;).
 
-Podéis jugar dos personas, una contra otra, o puedes jugar tú solo
+Dos personas pueden jugar una contra otra, o una persona sola
 contra el ordenador, con tres niveles de dificultad.
 
 Los otros tres juegos - Millionaire, Hangman y Jigsaw - son para
@@ -392,8 +392,8 @@ Pictures ...</source>
         <translation>Crear tus propios archivos:
 
 Puedes jugar a los cuatro primeros juegos con tus propias
-palabras. Guarda todo lo de un grupo de palabras junto en una
-carpeta, donde quieras en tu ordenador.
+palabras. Guarda todo lo de un grupo de palabras en una misma
+carpeta, en cualquier sitio de tu ordenador.
 
 Con un editor de texto sencillo, escribe un archivo cuyo nombre
 termine en &quot;.txt&quot;, por ejemplo &quot;animales.txt&quot;. Pon una palabra

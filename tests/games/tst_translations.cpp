@@ -220,6 +220,30 @@ private slots:
         QVERIFY(note->heightForWidth(note->width()) <= note->height());
     }
 
+    // A pop-up's tool tips come in the language too: Matchmaker's word after a miss.
+    void theTurnPopUpExplainsInTheLanguage_data() { everyScreenExplainsInTheLanguage_data(); }
+    void theTurnPopUpExplainsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        installTranslation({language});
+        GameDriver<Memory> g(Game::Matchmaker, [](GameTestApp& t) {
+            startReadyToPlay(t, true);
+            writeBoardPictures(t);
+        });
+        for (int box = 0; box < 18; ++box)  // box b holds word b % 9
+            g.t.random.script.push_back((box + 0.5) / 18);
+        g.screen->Command1->click();
+        const auto popup = g.closeNextPopup();
+        QTest::mouseClick(g.screen->PictureBox[0], Qt::LeftButton);
+        QTest::mouseClick(g.screen->PictureBox[1], Qt::LeftButton);
+        g.t.clock.advance(1700);
+        QVERIFY(popup->shown);
+        QCOMPARE(popup->headline, QStringLiteral("Che peccato!"));
+        QCOMPARE(popup->headlineTip, QCoreApplication::translate("Memory", " Bad luck! "));
+        QCOMPARE(popup->detailTip, QCoreApplication::translate("Memory", " %1's turn. ").arg(QStringLiteral("Bruno")));
+        QCOMPARE(popup->detailTip == QStringLiteral(" Bruno's turn. "), language == QStringLiteral("ja"));
+    }
+
     // The points of the last Jigsaw picture in German: one point, then several.
     void pluralsFollowTheNumber()
     {

@@ -2,8 +2,9 @@
 # Checks the Debian package made in a build folder, as a user would get it:
 #   packaging/check-package.sh BUILD
 # lintian must find no errors; the package unpacked into a temporary root must hold the
-# program, its data, the desktop entry, metainfo and icons; and the unpacked program, started
-# offscreen, must reach its menu with its data found beside it in ../share/rerozivevo.
+# program, its data, the desktop entry, metainfo, icons and manual pages; and the unpacked
+# program, started offscreen, must reach its menu with its data found beside it in
+# ../share/rerozivevo.
 set -euo pipefail
 
 build=${1:?usage: $0 BUILD}
@@ -30,7 +31,9 @@ missing=0
 for f in usr/bin/rerozivevo usr/bin/rerozivevo-temi usr/share/rerozivevo/words_i.txt usr/share/rerozivevo/Pictures/icon.png \
          usr/share/rerozivevo/Sounds/Music.wav usr/share/rerozivevo/README.md usr/share/rerozivevo/CREDITS.md \
          usr/share/icons/hicolor/scalable/apps/rerozivevo.svg usr/share/icons/hicolor/512x512/apps/rerozivevo.png \
-         usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright; do
+         usr/share/icons/hicolor/16x16/apps/rerozivevo.png usr/share/doc/rerozivevo/copyright \
+         usr/share/man/man1/rerozivevo.1.gz usr/share/man/de/man1/rerozivevo.1.gz \
+         usr/share/man/es/man1/rerozivevo.1.gz usr/share/man/fr/man1/rerozivevo.1.gz; do
   [ -f "$root/$f" ] || { echo "package-check: the package lacks /$f" >&2; missing=1; }
 done
 module=("$root"/usr/lib/*/rerozivevo/rerozivevo-sound.so)

@@ -2,6 +2,7 @@
 #include "shell/app.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
+#include "shell/translation.h"
 #include "toolkit/qt_services.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ int main(int argc, char* argv[])
     // Decoded on a second core while the program gets ready; gone once they are shown.
     auto startPictures = std::make_unique<PicturesAhead>(startupPictures(folder));
     prepareApplication();
+    // Before the first window: the controls take their tool tips as they are made.
+    installTranslation();
 
     QtServices services;
     App app(Platform{services.clock, services.sound, services.random, services.beeper, services.messages,

@@ -43,8 +43,8 @@ GetNames::GetNames(App& app)
         twips::setRect(option, {QPoint(240, top), twips::sizeOf(option, option->size())});
         return option;
     };
-    Option1 = makeOption(QStringLiteral(" 1 giocatore"), QStringLiteral(" 1 player "), 240);
-    Option2 = makeOption(QStringLiteral(" 2 giocatori"), QStringLiteral(" 2 players "), 720);
+    Option1 = makeOption(QStringLiteral(" 1 giocatore"), tr(" 1 player "), 240);
+    Option2 = makeOption(QStringLiteral(" 2 giocatori"), tr(" 2 players "), 720);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             onePlayerClicked();
@@ -56,13 +56,13 @@ GetNames::GetNames(App& app)
 
     const auto label = [this](const char* caption, const char* tip, QPoint place) {
         QLabel* l = makeLabel(this, QString::fromUtf8(caption), {place, QSize()}, {}, true);
-        l->setToolTip(QString::fromUtf8(tip));
+        l->setToolTip(tr(tip));
         return l;
     };
-    Label1 = label("Nome del primo giocatore?", " Name of first player? ", {2640, 240});
-    Label3 = label("Chiave?", " Choose a key ", {4740, 900});
-    Label2 = label("Nome del secondo giocatore?", " Name of second player? ", {2400, 1500});
-    Label4 = label("Chiave?", " Choose a key", {4740, 2100});
+    Label1 = label("Nome del primo giocatore?", QT_TR_NOOP(" Name of first player? "), {2640, 240});
+    Label3 = label("Chiave?", QT_TR_NOOP(" Choose a key "), {4740, 900});
+    Label2 = label("Nome del secondo giocatore?", QT_TR_NOOP(" Name of second player? "), {2400, 1500});
+    Label4 = label("Chiave?", QT_TR_NOOP(" Choose a key"), {4740, 2100});
 
     const QRect boxPlaces[] = {
         {5760, 240, 4335, 495}, {5760, 1440, 4335, 495}, {5760, 840, 615, 495}, {5760, 2040, 615, 495}};
@@ -92,7 +92,7 @@ GetNames::GetNames(App& app)
     setTabOrder(TextBox[1], TextBox[3]);
 
     Command3 = makeButton(this, QStringLiteral("Tastiera"), {240, 1920, 1575, 495}, ui::buttonColour);
-    Command3->setToolTip(QStringLiteral(" Keyboard "));
+    Command3->setToolTip(tr(" Keyboard "));
     Command1 = makeButton(this, QStringLiteral("OK"), {7080, 2040, 1215, 495}, ui::buttonColour);
     Command2 = makeButton(this, QStringLiteral("Cancel"), {8640, 2040, 1215, 495}, ui::buttonColour);
     connect(Command1, &QPushButton::clicked, this, &GetNames::okClicked);
@@ -110,15 +110,13 @@ const ControlArray<QPushButton>& GetNames::makeKeyboard()
     Picture2 = new LetterKeyboard(this, {120, 2640, 10245, 1080}, ui::dialogColour, ui::letterKeys, 'a', topRowLefts);
     const FontSpec signFont{.points = 20.25, .bold = true};
     const FontSpec symbolFont{.family = QStringLiteral("Verdana"), .points = 15.75, .bold = true};
-    Picture2->addKey('\'', QStringLiteral("'"), QStringLiteral("apostrophe"), {7605, 0, 585, 525}, signFont);
-    Picture2->addKey('-', QStringLiteral("-"), QStringLiteral("hyphen"), {7605, 525, 585, 525}, signFont);
-    Picture2->addKey(' ', QString(), QStringLiteral("space"), {8190, 0, 585, 525}, ui::letterKeys.font);
-    Picture2->addKey(CaretLeft, QStringLiteral("<"), QStringLiteral("Move cursor left"), {8190, 525, 585, 525},
-                     signFont);
-    Picture2->addKey(DeleteKey, QString::fromUtf8("⌫"), QStringLiteral("delete"), {8775, 0, 585, 525}, symbolFont);
-    Picture2->addKey(CaretRight, QStringLiteral(">"), QStringLiteral("Move cursor right"), {8775, 525, 585, 525},
-                     signFont);
-    Picture2->addKey(EnterKey, QString::fromUtf8("↵"), QStringLiteral("Enter"), {9360, 0, 705, 1050},
+    Picture2->addKey('\'', QStringLiteral("'"), tr("apostrophe"), {7605, 0, 585, 525}, signFont);
+    Picture2->addKey('-', QStringLiteral("-"), tr("hyphen"), {7605, 525, 585, 525}, signFont);
+    Picture2->addKey(' ', QString(), tr("space"), {8190, 0, 585, 525}, ui::letterKeys.font);
+    Picture2->addKey(CaretLeft, QStringLiteral("<"), tr("Move cursor left"), {8190, 525, 585, 525}, signFont);
+    Picture2->addKey(DeleteKey, QString::fromUtf8("⌫"), tr("delete"), {8775, 0, 585, 525}, symbolFont);
+    Picture2->addKey(CaretRight, QStringLiteral(">"), tr("Move cursor right"), {8775, 525, 585, 525}, signFont);
+    Picture2->addKey(EnterKey, QString::fromUtf8("↵"), tr("Enter"), {9360, 0, 705, 1050},
                      {.family = QStringLiteral("Verdana"), .points = 24, .bold = true});
     return Picture2->keys;
 }
@@ -150,7 +148,7 @@ void GetNames::prepareTick()
     TextBox[1]->setText(state.playerNameB);
     if (!state.twoPlayers) {
         TextBox[1]->setText(computerPlayerName);
-        TextBox[1]->setToolTip(QStringLiteral("Computer"));
+        TextBox[1]->setToolTip(tr("Computer"));
     }
     // Whatever the second key box still holds from the last visit must not clash with the
     // first key as it is filled in.
@@ -174,14 +172,14 @@ void GetNames::prepareTick()
 
     if (state.showKeyboard) {
         Command3->setText(QStringLiteral("Nascondere"));
-        Command3->setToolTip(QStringLiteral(" Hide keyboard "));
+        Command3->setToolTip(tr(" Hide keyboard "));
         if (twips::height(this) != keyboardHeightTw) {
             setWindowHeight(keyboardHeightTw);
             Picture2->setKeysVisible(true);
         }
     } else {
         Command3->setText(QStringLiteral("Tastiera"));
-        Command3->setToolTip(QStringLiteral(" Show keyboard "));
+        Command3->setToolTip(tr(" Show keyboard "));
         if (twips::height(this) == keyboardHeightTw) {
             setWindowHeight(shortHeightTw);
             Picture2->setKeysVisible(false);
@@ -270,7 +268,7 @@ void GetNames::onePlayerClicked()
 {
     app().state.twoPlayers = false;
     TextBox[1]->setText(computerPlayerName);
-    TextBox[1]->setToolTip(QStringLiteral("Computer"));
+    TextBox[1]->setToolTip(tr("Computer"));
     TextBox[1]->setEnabled(false);
     TextBox[3]->setText(computerKey);
     TextBox[3]->setEnabled(false);
@@ -305,7 +303,7 @@ void GetNames::keyboardClicked()
     app().state.showKeyboard = show;
     Picture2->setKeysVisible(show);
     Command3->setText(show ? QStringLiteral("Nascondere") : QStringLiteral("Tastiera"));
-    Command3->setToolTip(show ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
+    Command3->setToolTip(show ? tr(" Hide Keyboard ") : tr(" Show Keyboard "));
     if (focusedBox > 0 && TextBox[focusedBox]->isEnabled())
         focusBox(focusedBox);
     else

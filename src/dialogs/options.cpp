@@ -16,11 +16,12 @@ namespace {
 
 const FontSpec noteFont{.family = QStringLiteral("Verdana"), .points = 9.75};
 
+// `tip` is an English text marked in the context of the options dialog.
 QRadioButton* makeOption(QWidget* parent, const char* caption, const char* tip, QPoint place)
 {
     auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
     option->setFont(makeFont({}));
-    option->setToolTip(QString::fromUtf8(tip));
+    option->setToolTip(Options::tr(tip));
     option->adjustSize();
     twips::setRect(option, {place, twips::sizeOf(option, option->size())});
     return option;
@@ -30,7 +31,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* caption, const char* tip, cons
 {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
     frame->setFont(makeFont({}));
-    frame->setToolTip(QString::fromUtf8(tip));
+    frame->setToolTip(Options::tr(tip));
     twips::setRect(frame, tw);
     return frame;
 }
@@ -50,9 +51,9 @@ void unselectAll(std::initializer_list<QRadioButton*> options)
 NoteForm::NoteForm(App& app) : AppForm(app, Kind::Dialog, QStringLiteral("Note"), 3990, 2310, Qt::white)
 {
     Label1 = makeLabel(this,
-                       QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words "
-                                      "will always appear in lower case, except where an initial capital letter is "
-                                      "required, in which case it will appear automatically."),
+                       tr("Only the on-screen keyboard will be affected by your choice here.  The words "
+                          "will always appear in lower case, except where an initial capital letter is "
+                          "required, in which case it will appear automatically."),
                        {120, 120, 3735, 1575}, noteFont);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,17 +65,17 @@ Options::Options(App& app)
     : AppForm(app, Kind::ToolDialog, QStringLiteral("Alternative"), 6840, 3315, ui::dialogColour),
       Timer1(app.clock, 20, [this] { prepareTick(); })
 {
-    Frame1 = makeFrame(this, "Livello di difficoltà", " Level of difficulty ", {120, 120, 2535, 1695});
-    Option1 = makeOption(Frame1, " Principiante", " Beginner ", {120, 420});
-    Option2 = makeOption(Frame1, " Intermedio", " Intermediate ", {120, 780});
-    Option3 = makeOption(Frame1, " Esperto", " Expert ", {120, 1140});
+    Frame1 = makeFrame(this, "Livello di difficoltà", QT_TR_NOOP(" Level of difficulty "), {120, 120, 2535, 1695});
+    Option1 = makeOption(Frame1, " Principiante", QT_TR_NOOP(" Beginner "), {120, 420});
+    Option2 = makeOption(Frame1, " Intermedio", QT_TR_NOOP(" Intermediate "), {120, 780});
+    Option3 = makeOption(Frame1, " Esperto", QT_TR_NOOP(" Expert "), {120, 1140});
 
-    Frame2 = makeFrame(this, "Velocità", " Speed ", {2880, 120, 3975, 1455});
+    Frame2 = makeFrame(this, "Velocità", QT_TR_NOOP(" Speed "), {2880, 120, 3975, 1455});
     Label1 = makeLabel(Frame2, QStringLiteral("Meno veloce"), {120, 360, 0, 0}, {}, true);
-    Label1->setToolTip(QStringLiteral(" Slow "));
+    Label1->setToolTip(tr(" Slow "));
     Label2 = makeLabel(Frame2, QString::fromUtf8("Più veloce"), {2520, 360, 1335, 375});
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setToolTip(QStringLiteral(" Fast "));
+    Label2->setToolTip(tr(" Fast "));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setAccessibleName(Frame2->title());
     HScroll1->setRange(1000, 2500);
@@ -83,20 +84,20 @@ Options::Options(App& app)
     twips::setRect(HScroll1, {120, 840, 3735, 375});
 
     Picture2 = makePanel(this, {2760, 480, 3975, 855}, ui::dialogColour);
-    Option4 = makeOption(Picture2, " Nascondere le parole usate", " Hide used words", {240, 0});
-    Option5 = makeOption(Picture2, " Tenere le parole usate", " Keep used words", {240, 480});
+    Option4 = makeOption(Picture2, " Nascondere le parole usate", QT_TR_NOOP(" Hide used words"), {240, 0});
+    Option5 = makeOption(Picture2, " Tenere le parole usate", QT_TR_NOOP(" Keep used words"), {240, 480});
     Picture2->hide();
 
     Picture1 = makePanel(this, {3000, 1560, 3735, 735}, ui::dialogColour);
-    Option6 = makeOption(Picture1, " Lettere maiuscole", " Capital letters ", {0, 0});
-    Option7 = makeOption(Picture1, " Lettere minuscole", " Small letters ", {0, 360});
+    Option6 = makeOption(Picture1, " Lettere maiuscole", QT_TR_NOOP(" Capital letters "), {0, 0});
+    Option7 = makeOption(Picture1, " Lettere minuscole", QT_TR_NOOP(" Small letters "), {0, 360});
     Option6->setChecked(true);
     Command3 = makeButton(Picture1, QStringLiteral("Note"), {2640, 120, 1095, 495}, ui::buttonColour, noteFont);
     Command3->hide();
 
     Check3 = new QCheckBox(QStringLiteral("Mostrare la tastiera"), this);
     Check3->setFont(makeFont({}));
-    Check3->setToolTip(QStringLiteral(" Show keyboard "));
+    Check3->setToolTip(tr(" Show keyboard "));
     twips::setRect(Check3, {240, 2160, 2655, 375});
     Check3->hide();
 
@@ -131,10 +132,10 @@ void Options::prepareTick()
         const bool hideUsed = offered.usedWords == OptionsOffered::UsedWords::HideUsed;
         Option4->setText(hideUsed ? QStringLiteral(" Nascondere le parole usate")
                                   : QStringLiteral(" Mostrare le parole"));
-        Option4->setToolTip(hideUsed ? QStringLiteral(" Hide used words ") : QStringLiteral(" Show the words "));
+        Option4->setToolTip(hideUsed ? tr(" Hide used words ") : tr(" Show the words "));
         Option5->setText(hideUsed ? QStringLiteral(" Tenere le parole usate")
                                   : QStringLiteral(" Nascondere le parole"));
-        Option5->setToolTip(hideUsed ? QStringLiteral(" Keep used words ") : QStringLiteral(" Hide the words "));
+        Option5->setToolTip(hideUsed ? tr(" Keep used words ") : tr(" Hide the words "));
         for (QRadioButton* option : {Option4, Option5})
             option->adjustSize();
         Picture2->show();

@@ -37,11 +37,11 @@ HelpForm::HelpForm(App& app)
 {
     menuBar = new QMenuBar(this);
     // Alt with the underlined letter opens a menu from the keyboard.
-    helpTopicsMenu = menuBar->addMenu(QStringLiteral("&Help Topics"));
+    helpTopicsMenu = menuBar->addMenu(tr("&Help Topics"));
     const auto addTopic = [this](const QString& caption, int page) {
         helpTopicsMenu->addAction(caption, this, [this, page] { showPage(page); });
     };
-    addTopic(QStringLiteral("General"), 0);
+    addTopic(tr("General"), 0);
     // The topic games, then the one-player games, each group in menu order.
     for (bool topicGames : {true, false}) {
         helpTopicsMenu->addSeparator();
@@ -50,11 +50,11 @@ HelpForm::HelpForm(App& app)
                 addTopic(QString::fromUtf8(game.title), game.helpPage);
     }
     helpTopicsMenu->addSeparator();
-    addTopic(QStringLiteral("Creating files"), 9);
+    addTopic(tr("Creating files"), 9);
     helpTopicsMenu->addSeparator();
-    addTopic(QStringLiteral("About Rerozivevo"), aboutPage);
-    soundEffectsMenu = menuBar->addMenu(QStringLiteral("&Sound Effects"));
-    soundEffectsItem = soundEffectsMenu->addAction(QStringLiteral("Sound Effects"));
+    addTopic(tr("About Rerozivevo"), aboutPage);
+    soundEffectsMenu = menuBar->addMenu(tr("&Sound Effects"));
+    soundEffectsItem = soundEffectsMenu->addAction(tr("Sound Effects"));
     soundEffectsItem->setCheckable(true);
     soundEffectsItem->setChecked(true);
     connect(soundEffectsItem, &QAction::triggered, this, &HelpForm::toggleSoundEffects);
@@ -72,25 +72,24 @@ HelpForm::HelpForm(App& app)
     pageArea->setFrameShape(QFrame::NoFrame);
     pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pageArea->viewport()->setAutoFillBackground(false);
-    pageArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Page"));
+    pageArea->verticalScrollBar()->setAccessibleName(tr("Page"));
     pageText = makeLabel(nullptr, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
     pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pageText->setWordWrap(true);
     pageArea->setWidget(pageText);
     pageText->setAutoFillBackground(false);
 
-    ComBack = makeButton(Picture1, QStringLiteral("Back"), {840, 4080, 1455, 615}, ui::buttonColour);
-    ComNext = makeButton(Picture1, QStringLiteral("Next"), {3000, 4080, 1455, 615}, ui::buttonColour);
-    ComClose = makeButton(Picture1, QStringLiteral("Close"), {5160, 4080, 1455, 615}, ui::buttonColour);
+    ComBack = makeButton(Picture1, tr("Back"), {840, 4080, 1455, 615}, ui::buttonColour);
+    ComNext = makeButton(Picture1, tr("Next"), {3000, 4080, 1455, 615}, ui::buttonColour);
+    ComClose = makeButton(Picture1, tr("Close"), {5160, 4080, 1455, 615}, ui::buttonColour);
     connect(ComBack, &QPushButton::clicked, this, [this] { showPage(helpPage - 1); });
     connect(ComNext, &QPushButton::clicked, this, [this] { showPage(helpPage + 1); });
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
 
-    HyperLabel =
-        makeLabel(Picture1, QStringLiteral("Read me: how to play, credits"), {0, 3360, 4455, 495}, {.underline = true});
+    HyperLabel = makeLabel(Picture1, tr("Read me: how to play, credits"), {0, 3360, 4455, 495}, {.underline = true});
     setTextColour(HyperLabel, linkColour);
     HyperLabel->setCursor(Qt::PointingHandCursor);
-    HyperLabel->setToolTip(QStringLiteral(" Opens the program's README "));
+    HyperLabel->setToolTip(tr(" Opens the program's README "));
     HyperLabel->installEventFilter(this);
     makeKeyboardClickable(HyperLabel);
     HyperLabel->hide();

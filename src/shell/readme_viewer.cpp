@@ -74,14 +74,14 @@ void fitPictures(QTextBrowser* text)
 
 }  // namespace
 
-ReadmeViewer::ReadmeViewer(App& app) : AppForm(app, Kind::Dialog, QStringLiteral("Read me"), 9600, 7800, Qt::white)
+ReadmeViewer::ReadmeViewer(App& app) : AppForm(app, Kind::Dialog, tr("Read me"), 9600, 7800, Qt::white)
 {
     text = new QTextBrowser(this);
     text->setOpenLinks(false);  // the viewer shows the file and nothing else
     text->setFont(makeFont({.points = 11}));
     twips::setRect(text, {120, 120, 9360, 6720});
     text->setAccessibleName(QStringLiteral("README"));
-    ComClose = makeButton(this, QStringLiteral("Close"), {8040, 7020, 1455, 615}, ui::buttonColour);
+    ComClose = makeButton(this, tr("Close"), {8040, 7020, 1455, 615}, ui::buttonColour);
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -97,7 +97,7 @@ void ReadmeViewer::open(const QString& path)
         text->setMarkdown(QString::fromUtf8(file.read(maxBytes)));
         fitPictures(text);
     } else {
-        text->setPlainText(QStringLiteral("The file %1 could not be read.").arg(QFileInfo(path).fileName()));
+        text->setPlainText(tr("The file %1 could not be read.").arg(QFileInfo(path).fileName()));
     }
     ComClose->setFocus();
     showModal();

@@ -4,6 +4,7 @@
 #include "shell/help_form.h"
 #include "shell/help_pages.h"
 #include "shell/readme_viewer.h"
+#include "shell/translation.h"
 #include "toolkit/controls.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -64,6 +66,19 @@ void checkReadsWhole(HelpForm& help, QWidget* below)
         QCOMPARE(bar->maximum() % line, 0);
         QCOMPARE(bar->singleStep(), line);
     }
+}
+
+// The page reads whole with no scrolling at all, each of its lines on a line of its own as
+// written: none wraps, so the text is exactly as many lines high as it has lines.
+void checkShowsEveryLineWhole(HelpForm& help, QWidget* below)
+{
+    checkReadsWhole(help, below);
+    QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
+    QLabel oneLine;
+    oneLine.setFont(help.pageText->font());
+    oneLine.setText(QStringLiteral("A"));
+    QCOMPARE(help.pageText->heightForWidth(help.pageText->width()),
+             (help.pageText->text().count(QLatin1Char('\n')) + 1) * oneLine.sizeHint().height());
 }
 
 }  // namespace
@@ -175,13 +190,7 @@ private slots:
             // the sections after the list stay off the page, and the short credits all show
             // at once, each on its own line
             QVERIFY(!text.contains(QStringLiteral("The program")));
-            checkReadsWhole(help, help.HyperLabel);
-            QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
-            QLabel oneLine;
-            oneLine.setFont(help.pageText->font());
-            oneLine.setText(QStringLiteral("A"));
-            QCOMPARE(help.pageText->heightForWidth(help.pageText->width()),
-                     (text.count(QLatin1Char('\n')) + 1) * oneLine.sizeHint().height());
+            checkShowsEveryLineWhole(help, help.HyperLabel);
         });
     }
 
@@ -226,6 +235,43 @@ private slots:
             checkReadsWhole(help, help.ComBack);
             QCOMPARE(help.pageArea->verticalScrollBar()->maximum(), 0);
             QCOMPARE(help.pageArea->focusPolicy(), Qt::NoFocus);
+        });
+    }
+
+    // Every page in every language the program speaks, at the pages' size: whole above the
+    // buttons (the About page above its link, with the program's own credits), no scrolling,
+    // and each line as written, none wrapped; the link and the buttons show their whole text.
+    void everyPageFitsItsBoxInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("page");
+        // English, then every language the program has (translations/CMakeLists.txt)
+        const QStringList languages = QStringLiteral("en," RZ_LANGUAGES).split(QLatin1Char(','));
+        for (const QString& language : languages)
+            for (int page = 0; page < HelpForm::pageCount; ++page)
+                QTest::addRow("%s page %d", qPrintable(language), page) << language << page;
+    }
+    void everyPageFitsItsBoxInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        QCOMPARE(installTranslation({language}), language == QStringLiteral("en") ? QString() : language);
+        const auto english = qScopeGuard([] { installTranslation({}); });
+        TestApp t;
+        QFile credits(QStringLiteral(RZ_CREDITS_FILE));
+        QVERIFY(credits.open(QIODevice::ReadOnly));
+        writeFile(t.path(QStringLiteral("CREDITS.md")), credits.readAll());
+        openHelp(t, [&](HelpForm& help) {
+            help.showPage(page);
+            QVERIFY(!help.pageText->text().isEmpty());
+            QWidget* below = page == HelpForm::aboutPage ? static_cast<QWidget*>(help.HyperLabel) : help.ComBack;
+            checkShowsEveryLineWhole(help, below);
+            for (QWidget* control :
+                 std::initializer_list<QWidget*>{help.HyperLabel, help.ComBack, help.ComNext, help.ComClose}) {
+                const QString caption =
+                    control == help.HyperLabel ? help.HyperLabel->text() : static_cast<QPushButton*>(control)->text();
+                QVERIFY2(control->fontMetrics().horizontalAdvance(caption) < control->width(), qPrintable(caption));
+            }
         });
     }
 

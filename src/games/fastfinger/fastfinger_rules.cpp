@@ -5,6 +5,8 @@
 #include "toolkit/twips.h"
 #include "vocabulary/letter_forms.h"
 
+#include <QCoreApplication>
+
 namespace fastfinger {
 
 void resetScores(AppState& state)
@@ -56,14 +58,15 @@ QString verdictHeadline(bool right)
 
 QString verdictTip(bool right)
 {
-    return right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! ");
+    return right ? QCoreApplication::translate("Fastfinger", " Correct! ")
+                 : QCoreApplication::translate("Fastfinger", " Wrong! ");
 }
 
 GameEnding ending(const AppState& state, bool lastPressRight)
 {
     if (state.scoreA < allPoints && state.scoreB < allPoints)
         return {.headline = QStringLiteral("Nessuno ha vinto !"),
-                .headlineTip = QStringLiteral(" No-one wins ! "),
+                .headlineTip = QCoreApplication::translate("Fastfinger", " No-one wins ! "),
                 .effect = QStringLiteral("complete.wav")};
     const int winner = state.scoreA == allPoints ? 1 : 2;
     GameEnding e =

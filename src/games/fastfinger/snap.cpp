@@ -47,7 +47,7 @@ Snap::Snap(App& app)
                       .backgroundHeightTw = 9999,
                       .startRelayMs = 50,
                       .menuReturnMs = 20},
-                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}, FocusAfterDialogs::OnStart),
+                     places, {GameScreenBase::tr("Next"), GameScreenBase::tr("Finish")}, FocusAfterDialogs::OnStart),
       Timer1(app.clock, 1500, [this] { pictureTick(); }),
       Timer4(app.clock, 750),
       SoundTimer1(app.clock, 20),
@@ -69,7 +69,7 @@ Snap::Snap(App& app)
     setReviewControls(WordBox[2], Image1[2]);
 
     Label1 = makeLabel(Background, QStringLiteral("Per vincere:"), {4920, 840, 0, 0}, {.points = 14.25}, true);
-    Label1->setToolTip(QStringLiteral(" To be won: "));
+    Label1->setToolTip(tr(" To be won: "));
     Played =
         makeBorderedLabel(Background, {6570, 840, 735, 495}, {.family = QStringLiteral("MS Sans Serif"), .points = 18});
     PlayA = makeLabel(Background, QStringLiteral("Label2"), {2085, 5880, 0, 0}, {.points = 14.25}, true);
@@ -80,7 +80,7 @@ Snap::Snap(App& app)
 
     Command10 =
         makeButton(Background, QStringLiteral("Ferma"), {6150, 8880, 1875, 615}, ui::buttonColour, {.points = 14.25});
-    Command10->setToolTip(QStringLiteral(" Pause "));
+    Command10->setToolTip(tr(" Pause "));
     Command10->hide();
     connect(Command10, &QPushButton::clicked, this, &Snap::pauseOrContinue);
     connect(Command1, &QPushButton::clicked, this, &Snap::start);
@@ -159,7 +159,7 @@ void Snap::start()
     if (!beginGame())
         return;
     Command10->setText(QStringLiteral("Ferma"));
-    Command10->setToolTip(QStringLiteral(" Pause "));
+    Command10->setToolTip(tr(" Pause "));
     Command10->show();
     Command11->hide();
     PictureBox[0]->setFocus();
@@ -270,14 +270,14 @@ void Snap::pauseOrContinue()
 {
     if (Command10->text() == QStringLiteral("Ferma")) {
         Command10->setText(QStringLiteral("Continua"));
-        Command10->setToolTip(QStringLiteral(" Continue "));
+        Command10->setToolTip(tr(" Continue "));
         Timer1.stop();
         Timer4.stop();
         keyArmed = false;
         return;
     }
     Command10->setText(QStringLiteral("Ferma"));
-    Command10->setToolTip(QStringLiteral(" Pause "));
+    Command10->setToolTip(tr(" Pause "));
     if (!pictureTick())
         return;  // the pot was full: that change ended the game
     Timer1.start();

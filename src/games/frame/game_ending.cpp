@@ -3,6 +3,8 @@
 #include "shell/app_state.h"
 #include "shell/ui.h"
 
+#include <QCoreApplication>
+
 QString winnerText(const QString& name)
 {
     return name + QStringLiteral(" ha vinto!");
@@ -10,8 +12,8 @@ QString winnerText(const QString& name)
 
 QString winnerTip(const QString& name)
 {
-    return name == computerPlayerName ? QStringLiteral(" The computer wins! ")
-                                      : QLatin1Char(' ') + name + QStringLiteral(" wins! ");
+    return name == computerPlayerName ? QCoreApplication::translate("GameEnding", " The computer wins! ")
+                                      : QCoreApplication::translate("GameEnding", " %1 wins! ").arg(name);
 }
 
 GameEnding winnerEnding(const QString& name, int player, bool computerWon)

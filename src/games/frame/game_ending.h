@@ -16,7 +16,7 @@ struct GameEnding {
 };
 
 // A winner's line: name + " ha vinto!", with " The computer wins! " or " <name> wins! " as
-// its tool tip.
+// its tool tip, translated.
 QString winnerText(const QString& name);
 QString winnerTip(const QString& name);
 

@@ -41,7 +41,7 @@ void GameScreenBase::returnToMenu()
 QPushButton* GameScreenBase::addButton(const char* caption, const char* tip, const QRect& place)
 {
     QPushButton* b = makeButton(Background, QString::fromUtf8(caption), place, ui::buttonColour, {.points = 14.25});
-    b->setToolTip(QString::fromUtf8(tip));
+    b->setToolTip(tr(tip));
     return b;
 }
 

@@ -42,7 +42,9 @@ public:
     Timer Timer3;
 
 protected:
-    // A button of the game screens on `Background`: flat, #00C0C0, "Comic Sans MS" 14.25.
+    // A button of the game screens on `Background`: flat, #00C0C0, "Comic Sans MS" 14.25. Its
+    // tool tip `tip` is English marked in this class's context (QT_TRANSLATE_NOOP), shown
+    // translated.
     QPushButton* addButton(const char* caption, const char* tip, const QRect& place);
 
     // What a screen tidies before it goes back to the menu.

@@ -12,7 +12,8 @@ class QPushButton;
 class OnePlayerFrame : public GameScreenBase {
     Q_OBJECT
 public:
-    // A button of the frame: its top left corner on `Background` and its tool tip.
+    // A button of the frame: its top left corner on `Background` and its tool tip, English
+    // marked with QT_TRANSLATE_NOOP("GameScreenBase", ...).
     struct Button {
         QPoint at;
         const char* tip;

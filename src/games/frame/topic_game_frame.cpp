@@ -30,16 +30,20 @@ TopicGameFrame::TopicGameFrame(App& app, const Setup& setup, const Places& place
         b->hide();
         return b;
     };
-    Command3 = button("Cambia i giocatori", " Change Players ", places.changePlayers, commonButtonWidth);
-    Command4 = button("Cambia le parole", " Change Words ", places.changeWords, commonButtonWidth);
-    Command5 = button("Alternative", " Options ", places.options, commonButtonWidth);
-    Command7 = button("Note", " Notes ", places.notes, commonButtonWidth);
-    Command6 = button("Guarda le parole", " See the Words ", places.seeWords, commonButtonWidth);
-    Command8 = button("Il Menu", " Menu ", places.menu, commonButtonWidth);
-    Command1 = button("Incomincia", " Start ", places.start, gameButtonWidth);
-    Command2 = button("Stop", " Stop ", places.stop, gameButtonWidth);
-    Command9 = button("Il prossimo", " Next ", places.next, gameButtonWidth);
-    againButton = button("Di nuovo", " Again ", places.again, gameButtonWidth);
+    Command3 = button("Cambia i giocatori", QT_TRANSLATE_NOOP("GameScreenBase", " Change Players "),
+                      places.changePlayers, commonButtonWidth);
+    Command4 = button("Cambia le parole", QT_TRANSLATE_NOOP("GameScreenBase", " Change Words "), places.changeWords,
+                      commonButtonWidth);
+    Command5 =
+        button("Alternative", QT_TRANSLATE_NOOP("GameScreenBase", " Options "), places.options, commonButtonWidth);
+    Command7 = button("Note", QT_TRANSLATE_NOOP("GameScreenBase", " Notes "), places.notes, commonButtonWidth);
+    Command6 = button("Guarda le parole", QT_TRANSLATE_NOOP("GameScreenBase", " See the Words "), places.seeWords,
+                      commonButtonWidth);
+    Command8 = button("Il Menu", QT_TRANSLATE_NOOP("GameScreenBase", " Menu "), places.menu, commonButtonWidth);
+    Command1 = button("Incomincia", QT_TRANSLATE_NOOP("GameScreenBase", " Start "), places.start, gameButtonWidth);
+    Command2 = button("Stop", QT_TRANSLATE_NOOP("GameScreenBase", " Stop "), places.stop, gameButtonWidth);
+    Command9 = button("Il prossimo", QT_TRANSLATE_NOOP("GameScreenBase", " Next "), places.next, gameButtonWidth);
+    againButton = button("Di nuovo", QT_TRANSLATE_NOOP("GameScreenBase", " Again "), places.again, gameButtonWidth);
 
     connect(Command2, &QPushButton::clicked, this, [this] { stopGame(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -279,6 +283,6 @@ void TopicGameFrame::nextClicked()
     }
     Command9->hide();
     Command9->setText(QStringLiteral("Il prossimo"));
-    Command9->setToolTip(QStringLiteral(" Next "));
+    Command9->setToolTip(GameScreenBase::tr(" Next "));
     stopGame();
 }

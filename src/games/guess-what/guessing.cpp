@@ -40,7 +40,7 @@ Guessing::Guessing(App& app)
                       .backgroundHeightTw = 10305,
                       .startRelayMs = 20,
                       .menuReturnMs = 20},
-                     places, {QStringLiteral(" Next "), QStringLiteral(" Finish ")}),
+                     places, {GameScreenBase::tr(" Next "), GameScreenBase::tr(" Finish ")}),
       FrenchChars(new AccentKeyboard(Background, {5310, 6315, 3855, 525}, screenColour, ui::letterKeys)),
       Picture2(new LetterKeyboard(Background, {3240, 6840, 7725, 1200}, screenColour, ui::letterKeys, 'a')),
       Char(FrenchChars->keys),
@@ -68,7 +68,7 @@ Guessing::Guessing(App& app)
     setReviewControls(WordBox, Image1);
 
     PlayerName = makeLabel(Background, QStringLiteral("Joueur: "), {5280, 5640, 0, 0}, {.points = 14.25}, true);
-    PlayerName->setToolTip(QStringLiteral(" Player's name "));
+    PlayerName->setToolTip(tr(" Player's name "));
     PlayerName->hide();
     PlayA = makeLabel(Background, QStringLiteral("Player A"), {10560, 1560, 0, 0}, {}, true);
     PlayB = makeLabel(Background, QStringLiteral("Player B"), {10560, 3240, 0, 0}, {}, true);
@@ -93,11 +93,11 @@ Guessing::Guessing(App& app)
 
     Command10 = makeButton(Background, QStringLiteral("Il prossimo"), {6150, 7200, 1875, 615}, ui::buttonColour,
                            {.points = 14.25});
-    Command10->setToolTip(QStringLiteral(" Next "));
+    Command10->setToolTip(GameScreenBase::tr(" Next "));
     Command10->hide();
     Command12 =
         makeButton(Background, QStringLiteral("OK"), {6150, 8160, 1875, 615}, ui::buttonColour, {.points = 14.25});
-    Command12->setToolTip(QStringLiteral(" Again "));
+    Command12->setToolTip(GameScreenBase::tr(" Again "));
     Command12->hide();
     connect(Command1, &QPushButton::clicked, this, &Guessing::start);
     connect(Command10, &QPushButton::clicked, this, &Guessing::nextTurn);
@@ -373,6 +373,6 @@ void Guessing::enterReview()
 {
     TextBox->hide();
     Command9->setText(QStringLiteral("Il prossimo"));
-    Command9->setToolTip(QStringLiteral(" Next "));
+    Command9->setToolTip(GameScreenBase::tr(" Next "));
     Command9->setFocus();
 }

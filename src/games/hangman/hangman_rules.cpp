@@ -2,6 +2,7 @@
 
 #include "vocabulary/letter_forms.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 
 #include <cmath>
@@ -42,7 +43,8 @@ bool revealLetter(const QString& hangWord, QString& shownWord, int letterCode)
 GameEnding ending(bool hanged)
 {
     return {.detail = hanged ? QStringLiteral("Hai perso !") : QStringLiteral("Hai vinto !"),
-            .detailTip = hanged ? QStringLiteral(" You lose ! ") : QStringLiteral(" You win ! "),
+            .detailTip = hanged ? QCoreApplication::translate("Hangman", " You lose ! ")
+                                : QCoreApplication::translate("Hangman", " You win ! "),
             .effect = hanged ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav")};
 }
 

@@ -25,8 +25,8 @@ struct GallowsLine {
     int widthPx;
 };
 const OnePlayerFrame::Places places{
-    .start = {{6000, 7200}, " Start "},
-    .stop = {{6000, 8040}, " Stop "},
+    .start = {{6000, 7200}, QT_TRANSLATE_NOOP("GameScreenBase", " Start ")},
+    .stop = {{6000, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Stop ")},
     .options = {{5580, 8040}, ""},
     .notes = {{2280, 8040}, ""},
     .menu = {{8880, 8040}, ""},

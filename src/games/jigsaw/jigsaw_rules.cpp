@@ -1,5 +1,7 @@
 #include "jigsaw_rules.h"
 
+#include <QCoreApplication>
+
 #include "toolkit/services.h"
 
 namespace jigsaw {
@@ -49,27 +51,28 @@ GameEnding pictureEnding(bool solved, int attempt, int totalPoints, bool lastPic
     if (solved) {
         const bool bravo = totalPoints > 80 || (!lastPicture && attempt < 4);
         e.headline = bravo ? QStringLiteral("Bravo !") : QStringLiteral("Bene !");
-        e.headlineTip = bravo ? QStringLiteral(" Well done! ") : QStringLiteral(" Good! ");
+        e.headlineTip = bravo ? QCoreApplication::translate("Jigsaw", " Well done! ")
+                              : QCoreApplication::translate("Jigsaw", " Good! ");
         e.effect = lastPicture ? QStringLiteral("success.wav") : QStringLiteral("dingdong.wav");
         if (!lastPicture && attempt == 1) {
             e.detail = QStringLiteral("Ce l'hai fatta la prima volta.");
-            e.detailTip = QStringLiteral(" You got it first time! ");
+            e.detailTip = QCoreApplication::translate("Jigsaw", " You got it first time! ");
         } else if (!lastPicture) {
             e.detail = QStringLiteral("Ce l'hai fatta in %1 volte.").arg(attempt);
-            e.detailTip = QStringLiteral(" You got it in %1 guesses. ").arg(attempt);
+            e.detailTip = QCoreApplication::translate("Jigsaw", " You got it in %1 guesses. ").arg(attempt);
         }
     } else {
         e.effect = QStringLiteral("uhu.wav");
         e.headline = QStringLiteral("Che peccato !");
-        e.headlineTip = QStringLiteral(" Too bad ! ");
+        e.headlineTip = QCoreApplication::translate("Jigsaw", " Too bad ! ");
         if (!lastPicture) {
             e.detail = QStringLiteral("Prova di nuovo !");
-            e.detailTip = QStringLiteral(" Try another one. ");
+            e.detailTip = QCoreApplication::translate("Jigsaw", " Try another one. ");
         }
     }
     if (lastPicture) {
         e.detail = QStringLiteral("Hai preso %1 punti.").arg(totalPoints);
-        e.detailTip = QStringLiteral(" You scored %1 points. ").arg(totalPoints);
+        e.detailTip = QCoreApplication::translate("Jigsaw", " You scored %n points. ", nullptr, totalPoints);
     }
     return e;
 }

@@ -19,10 +19,10 @@ const QColor screenColour(0x00, 0x40, 0x00);
 const QColor white(0xFF, 0xFF, 0xFF);
 
 const OnePlayerFrame::Places places{
-    .start = {{6150, 7080}, " Start "},
-    .stop = {{6150, 8640}, " Stop "},
-    .options = {{5700, 8040}, " Options "},
-    .notes = {{2520, 8040}, " Notes "},
+    .start = {{6150, 7080}, QT_TRANSLATE_NOOP("GameScreenBase", " Start ")},
+    .stop = {{6150, 8640}, QT_TRANSLATE_NOOP("GameScreenBase", " Stop ")},
+    .options = {{5700, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Options ")},
+    .notes = {{2520, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Notes ")},
     .menu = {{8880, 8040}, ""},
 };
 

@@ -48,7 +48,7 @@ Memory::Memory(App& app)
                       .backgroundHeightTw = 10305,
                       .startRelayMs = 20,
                       .menuReturnMs = 20},
-                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}),
+                     places, {GameScreenBase::tr("Next"), GameScreenBase::tr("Finish")}),
       Timer2(app.clock, 1700, [this] { judgePair(); }),
       Timer4(app.clock, 500, [this] { computerMove(); }),
       Timer5(app.clock, 1800,
@@ -171,10 +171,9 @@ void Memory::judgePair()
     const QString other = playerName(state.currentPlayer == 1 ? 2 : 1);
     MemMatch& popup = app().form<MemMatch>();
     popup.Label1->setText(QStringLiteral("Che peccato!"));
-    popup.Label1->setToolTip(QStringLiteral(" Bad luck! "));
+    popup.Label1->setToolTip(tr(" Bad luck! "));
     popup.Label2->setText(other + QStringLiteral(" gioca!"));
-    popup.Label2->setToolTip(other == computerPlayerName ? QStringLiteral(" Computer's turn. ")
-                                                         : QLatin1Char(' ') + other + QStringLiteral("'s turn. "));
+    popup.Label2->setToolTip(other == computerPlayerName ? tr(" Computer's turn. ") : tr(" %1's turn. ").arg(other));
     app().sound.playGameEffect(QStringLiteral("error.wav"));
     popup.showModal();
 
@@ -212,11 +211,10 @@ void Memory::awardPair()
         return;
     }
     popup.Label1->setText(QStringLiteral("Bravo, ") + currentName + QLatin1Char('!'));
-    popup.Label1->setToolTip(currentName == computerPlayerName
-                                 ? QStringLiteral(" Well done, computer! ")
-                                 : QStringLiteral(" Well done, ") + currentName + QStringLiteral("! "));
+    popup.Label1->setToolTip(currentName == computerPlayerName ? tr(" Well done, computer! ")
+                                                               : tr(" Well done, %1! ").arg(currentName));
     popup.Label2->setText(QStringLiteral("Prova di nuovo!"));
-    popup.Label2->setToolTip(QStringLiteral(" Have another go. "));
+    popup.Label2->setToolTip(tr(" Have another go. "));
     app().sound.playGameEffect(QStringLiteral("dingdong.wav"));
     popup.showModal();
 

@@ -1,5 +1,7 @@
 #include "millionaire_rules.h"
 
+#include <QCoreApplication>
+
 namespace millionaire {
 
 namespace {
@@ -28,23 +30,27 @@ GameEnding ending(int rightAnswers)
     e.effect = QStringLiteral("uhu.wav");
     if (rightAnswers == questionCount) {
         e.headline = QStringLiteral("Bravo !");
-        e.headlineTip = QStringLiteral(" Well done! ");
+        e.headlineTip = QCoreApplication::translate("Millionaire", " Well done! ");
         e.effect = QStringLiteral("success.wav");
     } else if (rightAnswers >= 11) {
         e.headline = QStringLiteral("Molto bene !");
-        e.headlineTip = QStringLiteral(" Very good! ");
+        e.headlineTip = QCoreApplication::translate("Millionaire", " Very good! ");
     } else if (rightAnswers >= 8) {
         e.headline = QStringLiteral("Non c'è male !");
-        e.headlineTip = QStringLiteral(" Not bad! ");
+        e.headlineTip = QCoreApplication::translate("Millionaire", " Not bad! ");
     }
     if (rightAnswers == 0) {
         e.detail = QStringLiteral("Non hai vinto niente !");
-        e.detailTip = QStringLiteral(" You didn't win anything. ");
+        e.detailTip = QCoreApplication::translate("Millionaire", " You didn't win anything. ");
     } else {
         e.detail = rightAnswers == questionCount
                        ? QStringLiteral("Hai vinto €1 milione.")
                        : QStringLiteral("Hai vinto €") + winnings(rightAnswers) + QLatin1Char('.');
-        e.detailTip = QStringLiteral(" You have won ") + winnings(rightAnswers) + QStringLiteral(" euros. ");
+        // The million in words of the tip's own language, the other sums as figures.
+        e.detailTip =
+            rightAnswers == questionCount
+                ? QCoreApplication::translate("Millionaire", " You have won 1 million euros. ")
+                : QCoreApplication::translate("Millionaire", " You have won %1 euros. ").arg(winnings(rightAnswers));
     }
     return e;
 }

@@ -20,11 +20,11 @@ const QColor answerIdle(0xFF, 0xFF, 0xFF);
 const QColor answerChosen(0xFF, 0xC0, 0x80);
 const QColor answerRight(0x00, 0xFF, 0x00);
 const OnePlayerFrame::Places places{
-    .start = {{6150, 7080}, " Start "},
-    .stop = {{6150, 8040}, " Stop "},
-    .options = {{5700, 8040}, " Options "},
-    .notes = {{2520, 8040}, " Notes"},
-    .menu = {{8880, 8040}, " Menu "},
+    .start = {{6150, 7080}, QT_TRANSLATE_NOOP("GameScreenBase", " Start ")},
+    .stop = {{6150, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Stop ")},
+    .options = {{5700, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Options ")},
+    .notes = {{2520, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Notes")},
+    .menu = {{8880, 8040}, QT_TRANSLATE_NOOP("GameScreenBase", " Menu ")},
 };
 const QPoint answerPlaces[4] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
 
@@ -43,7 +43,7 @@ MillionaireScreen::MillionaireScreen(App& app)
       TimerCheck2(app.clock, 1500, [this] { judge(); }),
       TimerEnd(app.clock, 2000, [this] { showResult(); })
 {
-    Command9 = addButton("Il prossimo", " Next ", {6150, 7080, 1875, 615});
+    Command9 = addButton("Il prossimo", QT_TRANSLATE_NOOP("GameScreenBase", " Next "), {6150, 7080, 1875, 615});
     // Tab goes from "Incomincia" to "Il prossimo" and on to "Stop", as the buttons lie.
     setTabOrder(Command1, Command9);
     setTabOrder(Command9, Command2);

@@ -55,7 +55,7 @@ Connections::Connections(App& app)
                       .backgroundHeightTw = 10305,
                       .startRelayMs = 20,
                       .menuReturnMs = 300},
-                     places, {QStringLiteral("Next"), QStringLiteral("Finish")}),
+                     places, {GameScreenBase::tr("Next"), GameScreenBase::tr("Finish")}),
       TimerFlash(app.clock, 200),
       TimerFlash2(app.clock, 200),
       Timer2(app.clock, 1000, [this] { endGame(); }),
@@ -101,7 +101,7 @@ Connections::Connections(App& app)
     }
 
     PlayerName = makeLabel(Background, QStringLiteral("Joueur: "), {840, 6480, 0, 0}, {.points = 14.25}, true);
-    PlayerName->setToolTip(QStringLiteral("Player's name"));
+    PlayerName->setToolTip(tr("Player's name"));
     PlayerName->hide();
 
     const ReviewPanel review = makeReviewPanel({5100, 2760}, screenColour, Picture1);

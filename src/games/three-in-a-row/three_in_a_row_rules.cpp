@@ -2,6 +2,8 @@
 
 #include "toolkit/services.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace threeinarow {
@@ -72,7 +74,7 @@ int lineWinner(const Board& board, int moveNumber)
 GameEnding drawEnding()
 {
     return {.detail = QStringLiteral("Nessuno ha vinto!"),
-            .detailTip = QStringLiteral(" No-one wins! "),
+            .detailTip = QCoreApplication::translate("ThreeInARow", " No-one wins! "),
             .detailColour = QColor(),
             .effect = QStringLiteral("complete.wav")};
 }

@@ -40,7 +40,7 @@ namespace {
 struct Session {
     explicit Session(const QString& data)
     {
-        prepareApplication(data);
+        prepareApplication();
         // A pop-up left waiting has no one to answer it in a screenshot run: it just closes.
         t.modal.onStuck = [](const QString&) {};
         startProgram(t.app, data);

@@ -388,6 +388,37 @@ private slots:
         QVERIFY(isColour(shown(), Qt::red));
         QCOMPARE(label.pixmap().size(), QSize(25, 18));
     }
+
+    // At a desktop scale of 200 % a window at its design size shows every picture on twice its
+    // pixels: the sharp copy is drawn, at the picture's own size in the design. The suite runs
+    // this a second time with QT_SCALE_FACTOR=2; at 100 % there is nothing to see.
+    void sharpCopyAtADesktopScale()
+    {
+        QWidget window;
+        QLabel label(&window);
+        twips::setRect(&label, {0, 0, 1500, 1200});
+        if (label.devicePixelRatioF() < 2.0)
+            QSKIP("runs at a desktop scale of 200 % (QT_SCALE_FACTOR=2)");
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, QSize size, const QColor& colour) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(dir.filePath(name), "jpg", 100));
+        };
+        write(QStringLiteral("cane.jpg"), {25, 18}, Qt::red);
+        write(QStringLiteral("cane@2x.jpg"), {50, 36}, Qt::blue);
+        write(QStringLiteral("mine.jpg"), {25, 18}, Qt::green);
+        for (const PictureFit fit : {PictureFit::Natural, PictureFit::SizeToPicture}) {
+            QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("cane.jpg")), fit));
+            QCOMPARE(label.pixmap().size(), QSize(50, 36));
+            QVERIFY(label.pixmap().toImage().pixelColor(25, 18).blue() > 200);
+            if (fit == PictureFit::SizeToPicture)
+                QCOMPARE(label.size(), QSize(25, 18));  // the picture's own size in the design
+            // a user's picture has no copy: the same picture, drawn on twice the pixels
+            QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("mine.jpg")), fit));
+            QVERIFY(label.pixmap().toImage().pixelColor(5, 5).green() > 200);
+        }
+    }
 };
 
 QTEST_MAIN(PicturesTest)

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 // Qt writes no GIF; this is a 1 x 1 one.
@@ -59,6 +61,26 @@ QByteArray encoded(const QImage& image, const char* format)
 }
 
 }  // namespace
+
+// A built-in picture, red, with its sharp copy, blue, twice its size; and a user's picture,
+// green, that has none.
+struct SharpCopyPictures {
+    SharpCopyPictures()
+    {
+        write(QStringLiteral("cane.jpg"), {25, 18}, Qt::red);
+        write(QStringLiteral("cane@2x.jpg"), {50, 36}, Qt::blue);
+        write(QStringLiteral("mine.jpg"), {25, 18}, Qt::green);
+    }
+    QString filePath(const QString& name) const { return folder.filePath(name); }
+    void write(const QString& name, QSize size, const QColor& colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        if (!image.save(folder.filePath(name), "jpg", 100))
+            throw std::runtime_error("cannot write " + name.toStdString());
+    }
+    QTemporaryDir folder;
+};
 
 // Pictures read from files and memory, decoded ahead, fitted to their labels.
 class PicturesTest : public TestCase {
@@ -346,15 +368,7 @@ private slots:
     void picturesShownLargerComeFromTheirSharpCopy()
     {
         QFETCH(int, fit);
-        QTemporaryDir dir;
-        const auto write = [&](const QString& name, QSize size, const QColor& colour) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(colour);
-            QVERIFY(image.save(dir.filePath(name), "jpg", 100));
-        };
-        write(QStringLiteral("cane.jpg"), {25, 18}, Qt::red);
-        write(QStringLiteral("cane@2x.jpg"), {50, 36}, Qt::blue);
-        write(QStringLiteral("mine.jpg"), {25, 18}, Qt::green);
+        const SharpCopyPictures dir;
         QWidget window;
         QLabel label(&window);
         twips::setRect(&label, {0, 0, 1500, 1200});
@@ -399,15 +413,7 @@ private slots:
         twips::setRect(&label, {0, 0, 1500, 1200});
         if (label.devicePixelRatioF() < 2.0)
             QSKIP("runs at a desktop scale of 200 % (QT_SCALE_FACTOR=2)");
-        QTemporaryDir dir;
-        const auto write = [&](const QString& name, QSize size, const QColor& colour) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(colour);
-            QVERIFY(image.save(dir.filePath(name), "jpg", 100));
-        };
-        write(QStringLiteral("cane.jpg"), {25, 18}, Qt::red);
-        write(QStringLiteral("cane@2x.jpg"), {50, 36}, Qt::blue);
-        write(QStringLiteral("mine.jpg"), {25, 18}, Qt::green);
+        const SharpCopyPictures dir;
         for (const PictureFit fit : {PictureFit::Natural, PictureFit::SizeToPicture}) {
             QVERIFY(loadPicture(&label, dir.filePath(QStringLiteral("cane.jpg")), fit));
             QCOMPARE(label.pixmap().size(), QSize(50, 36));

@@ -341,7 +341,7 @@ SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QSt
                               .arg(name, QDir::toNativeSeparators(draft.folder)));
         }
     }
-    return {true, QString()};
+    return {true, QString(), QString()};
 }
 
 std::optional<TopicDraft> openTopic(const QString& wordFilePath, QString& error)

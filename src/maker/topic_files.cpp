@@ -255,7 +255,7 @@ QString systemReason(int error)
 SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QString& fileName)>& mayMove)
 {
     if (const QString problem = draftProblem(draft); !problem.isEmpty())
-        return {false, problem};
+        return {false, problem, QString()};
     const QDir folder(draft.folder);
     QString detail;
     auto failed = [&detail](const QString& message) {

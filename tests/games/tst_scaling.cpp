@@ -1,14 +1,17 @@
 #include "game_fixtures.h"
 #include "test_case.h"
 
+#include "dialogs/get_names.h"
 #include "dialogs/options.h"
 #include "dialogs/popups.h"
 #include "games/hangman/hangman_screen.h"
 #include "shell/game_catalogue.h"
+#include "shell/help_form.h"
 #include "shell/menu_form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "vocabulary/get_words.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -239,14 +242,23 @@ private slots:
         GameTestApp t;
         startReadyToPlay(t);
         MenuForm& menu = t.app.form<MenuForm>();
-        Options& options = t.app.form<Options>();  // built at the design size
-        const QList<Placed> optionsDesign = placedControls(&options);
-        const QPoint optionsCentre = options.geometry().center();
+        // built at the design size
+        const QList<Form*> dialogs = {&t.app.form<Options>(), &t.app.form<GetNames>(), &t.app.form<GetWords>(),
+                                      &t.app.form<HelpForm>()};
+        std::vector<QList<Placed>> designs;
+        std::vector<QPoint> centres;
+        for (Form* dialog : dialogs) {
+            designs.push_back(placedControls(dialog));
+            centres.push_back(dialog->geometry().center());
+        }
         growTo(&menu, 2.0);
-        QCOMPARE(options.size(), QSize(twips::toPixels(twips::width(&options) * 2),
-                                       twips::toPixels(twips::height(&options) * 2)));
-        QVERIFY((options.geometry().center() - optionsCentre).manhattanLength() <= 2);
-        checkDrawnAtScale(&options, optionsDesign, 2.0);
+        for (size_t i = 0; i < dialogs.size(); ++i) {
+            Form* dialog = dialogs[i];
+            QCOMPARE(dialog->size(), QSize(twips::toPixels(twips::width(dialog) * 2),
+                                           twips::toPixels(twips::height(dialog) * 2)));
+            QVERIFY((dialog->geometry().center() - centres[i]).manhattanLength() <= 2);
+            checkDrawnAtScale(dialog, designs[i], 2.0);
+        }
         // a dialog built while the screen is grown comes at its scale
         WinGame& popup = t.app.form<WinGame>();
         QCOMPARE(twips::scaleOf(&popup).factor, 2.0);

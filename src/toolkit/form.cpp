@@ -85,8 +85,9 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
         ++screensAlive;
         designInsideTw_ = QSize(widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
         twips::resize(this, designInsideTw_.width(), designInsideTw_.height());
-        // a minimum size the window manager keeps to when the user drags the frame
-        setMinimumSize(size());
+        // Drawn smaller where the screen has no room for the design (a desktop scale of 200 % on
+        // a 1920 x 1080 screen leaves 960 x 540), but never under half of it.
+        setMinimumSize(size() / 2);
     }
     centreOnScreen();
 }
@@ -145,7 +146,7 @@ void Form::scaleToWindow()
 {
     const double designW = twips::toPixels(designInsideTw_.width());
     const double designH = twips::toPixels(designInsideTw_.height());
-    const double factor = std::max(1.0, std::min(width() / designW, height() / designH));
+    const double factor = std::min(width() / designW, height() / designH);
     const QSize drawn(twips::toPixels(designInsideTw_.width(), factor),
                       twips::toPixels(designInsideTw_.height(), factor));
     const QPoint offset((width() - drawn.width()) / 2, (height() - drawn.height()) / 2);

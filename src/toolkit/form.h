@@ -28,7 +28,8 @@ public:
     static constexpr int screenFrameWidthTw = 75;
     static constexpr int screenFrameHeightTw = 255;
 
-    // A screen can be made larger or maximised, never smaller than its design.
+    // A screen can be maximised, made full screen or larger, and its design grows with it; on a
+    // screen too small for the design it is drawn smaller, down to half its size.
     Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, int heightTw, const QColor& colour);
     ~Form() override;
 

@@ -162,4 +162,19 @@ wait_until "the full-screen design filling 1080 rows: $(last_size)" fills_height
 xdotool windowactivate --sync "$screen" key Escape
 not_full_screen() { read -r _ _ h _ <<<"$(last_size)"; [ "$h" -lt 1080 ]; }
 wait_until "full screen left by Escape: $(last_size)" not_full_screen
-echo "window manager test: ${dialogs[*]} pass under openbox; the maximised and full screen design fills the height"
+
+# At a desktop scale of 200 % the screen has 960 x 540 of Qt's pixels, less than the design's
+# 929 x 687: maximised, the design is drawn smaller and fits, filling the height.
+kill "${pids[-1]}" 2>/dev/null || true
+wait "${pids[-1]}" 2>/dev/null || true
+: >"$work/probe.out"
+QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb QT_AUDIO_BACKEND=none HOME=$work XDG_RUNTIME_DIR=$work "$probe" \
+  >"$work/probe.out" 2>"$work/probe.err" &
+pids+=($!)
+wait_until "the screen at 200 %" probe_said "all closed"
+wait_until "its window" has_window Probe
+screen=$(window_of Probe)
+wmctrl -i -r "$screen" -b add,maximized_vert,maximized_horz
+fits_screen() { read -r _ w h _ <<<"$(last_size)"; [ "$w" -le 960 ] && [ "$h" -le 540 ] && fills_height 900 450; }
+wait_until "the maximised design fitting a 960 x 540 screen: $(last_size)" fits_screen
+echo "window manager test: ${dialogs[*]} pass under openbox; the maximised and full screen design fills the height, also at 200 %"

@@ -505,11 +505,13 @@ private slots:
         QCOMPARE(twips::scaleOf(&f).factor, 2.0);
         QCOMPARE(f.Background->geometry(), QRect(50, 0, 1858, 1333));
         QCOMPARE(twips::rect(f.Background), QRect(0, 0, 13935, 9999));
-        // never smaller than the design
+        // Smaller than the design, as on a screen with no room for it: drawn smaller, down to
+        // half its size and no further.
         f.resize(600, 400);
-        QCOMPARE(twips::rect(&f).size(), QSize(13935, 10305));
-        QCOMPARE(f.minimumSize(), QSize(929, 687));
-        QCOMPARE(twips::rect(f.Background).topLeft(), QPoint(0, 0));
+        QCOMPARE(twips::scaleOf(&f).factor, 400.0 / 687);
+        QCOMPARE(f.Background->geometry(), QRect(29, 0, 541, 388));
+        QCOMPARE(twips::rect(f.Background), QRect(0, 0, 13935, 9999));
+        QCOMPARE(f.minimumSize(), QSize(465, 344));
     }
 
     void afterAOnePlayerGameTheNextTopicGameAsksForATopicWithNothingSelected_data()

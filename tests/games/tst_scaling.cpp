@@ -118,6 +118,8 @@ private slots:
             {"x 1.5", {1394, 1031}, 1394.0 / 929},
             {"x 2", {1858, 1374}, 2.0},
             {"1920 x 1080", {1920, 1080}, 1080.0 / 687},
+            // maximised under a title bar at a desktop scale of 200 % on 1920 x 1080 pixels
+            {"960 x 521", {960, 521}, 521.0 / 687},
         };
         QList<std::pair<int, QByteArray>> screens = {{0, "menu"}};
         for (const GameInfo& game : gameCatalogue())

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(menu.windowTitle(), QStringLiteral("Rerozivevo"));
         // 14010 x 10560 over the frame: the inside is the menu's picture, whole
         QCOMPARE(twips::rect(&menu).size(), QSize(13935, 10305));
-        QCOMPARE(menu.minimumSize(), menu.size());
+        QCOMPARE(menu.minimumSize(), menu.size() / 2);  // drawn smaller only where the screen is small
         QCOMPARE(twips::rect(menu.Background), QRect(0, 0, 13935, 10305));
         QCOMPARE(twips::rect(menu.menuPicture), QRect(0, 0, 13935, 10305));
         for (auto& [i, quarter] : menu.Quarter) {

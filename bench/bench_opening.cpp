@@ -12,34 +12,8 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
-
-// The first paint of any window but `menu`, seen from the application: the game's screen is
-// built by the click and may paint before the click returns.
-class FirstScreenPaint : public QObject {
-public:
-    explicit FirstScreenPaint(const QWidget& menu) : menu_(menu) { qApp->installEventFilter(this); }
-    ~FirstScreenPaint() override { qApp->removeEventFilter(this); }
-    double paintedAt = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || paintedAt != 0 || !watched->isWidgetType())
-            return false;
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window == &menu_ || !window->isVisible())
-            return false;
-        paintedAt = -1;  // painting: the moment is taken once the whole window is done
-        QTimer::singleShot(0, this, [this] { paintedAt = nowMs(); });
-        return false;
-    }
-
-private:
-    const QWidget& menu_;
-};
 
 void firstOpening(benchmark::State& state)
 {
@@ -66,7 +40,8 @@ void firstOpening(benchmark::State& state)
             MenuForm& menu = app.form<MenuForm>();
             growToScale(menu, scale);
             runEventsUntil([] { return false; }, 50);
-            FirstScreenPaint painted(menu);
+            // The game's screen: the first paint of any window but the menu.
+            PaintWatch painted([&menu](const QWidget* w) { return w->window() != &menu && w->window()->isVisible(); });
             const double clicked = nowMs();
             menu.SelectGame[game.number - 1]->click();
             if (!runEventsUntil([&] { return painted.paintedAt > 0; }, 5000)) {

@@ -113,16 +113,30 @@ PaintWatch::PaintWatch(QWidget* window)
     window->installEventFilter(this);
 }
 
-bool PaintWatch::eventFilter(QObject*, QEvent* event)
+PaintWatch::PaintWatch(std::function<bool(const QWidget*)> counts) : counts_(std::move(counts))
 {
-    if (event->type() == QEvent::Paint && paintedAt == 0) {
-        QTimer::singleShot(0, [this] {
-            paintedAt = nowMs();
-            if (then)
-                then();
-        });
-        paintedAt = -1;  // painting
-    }
+    qApp->installEventFilter(this);
+}
+
+PaintWatch::~PaintWatch()
+{
+    if (counts_)
+        qApp->removeEventFilter(this);
+}
+
+bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint || paintedAt != 0)
+        return false;
+    if (counts_ && !(watched->isWidgetType() && counts_(static_cast<const QWidget*>(watched))))
+        return false;
+    // Painting: the moment is taken once the whole window is done.
+    paintedAt = -1;
+    QTimer::singleShot(0, this, [this] {
+        paintedAt = nowMs();
+        if (then)
+            then();
+    });
     return false;
 }
 

@@ -46,11 +46,18 @@ double median(std::vector<double>& samples);
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* window);
+    // The first paint of any widget of the application for which `counts` holds, such as a
+    // window that a click is about to build and that may paint before the click returns.
+    explicit PaintWatch(std::function<bool(const QWidget*)> counts);
+    ~PaintWatch() override;
     double paintedAt = 0;
     std::function<void()> then;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(const QWidget*)> counts_;
 };
 
 // Shows `screen` drawn `scale` times its design size (929 x 687 pixels at 1).

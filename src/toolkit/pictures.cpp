@@ -187,13 +187,7 @@ namespace {
 
 constexpr const char* pictureProperty = "rz_picture";
 constexpr const char* fitProperty = "rz_picture_fit";
-constexpr const char* sharpProperty = "rz_picture_sharp";
-
-// How many device pixels `target` draws for each pixel of a picture at its own size.
-double enlargement(const QLabel* target)
-{
-    return twips::scaleOf(target).factor * target->devicePixelRatioF();
-}
+constexpr const char* sourceProperty = "rz_picture_source";
 
 }  // namespace
 
@@ -206,6 +200,23 @@ QString sharpPicturePath(const QString& path)
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+namespace {
+
+// The file `target` shows the picture of `path` from: shown larger than its own size (a
+// scaled window, a desktop scale above 100 %), a built-in picture's copy at twice the size;
+// else, and for a user's picture, which has none, the picture itself.
+QString sourceFor(const QLabel* target, const QString& path)
+{
+    if (twips::scaleOf(target).factor * target->devicePixelRatioF() > 1.0) {
+        QString sharp = sharpPicturePath(path);
+        if (QFileInfo::exists(sharp))
+            return sharp;
+    }
+    return path;
+}
+
+}  // namespace
+
 bool loadPicture(QLabel* target, const QString& path, PictureFit fit)
 {
     target->setProperty(pictureProperty, QVariant());
@@ -214,37 +225,31 @@ bool loadPicture(QLabel* target, const QString& path, PictureFit fit)
         namePicture(target, {});
         return true;
     }
-    // Shown larger than its own size, a built-in picture is drawn from its copy at twice the
-    // size; a user's picture has none and is scaled smoothly.
-    QImage image;
-    bool sharp = false;
-    if (enlargement(target) > 1.0) {
-        const QString sharpPath = sharpPicturePath(path);
-        if (QFileInfo::exists(sharpPath)) {
-            image = readPicture(sharpPath);
-            sharp = !image.isNull();
-        }
-    }
-    if (!sharp)
+    QString source = sourceFor(target, path);
+    QImage image = readPicture(source);
+    if (image.isNull() && source != path) {
+        source = path;  // an unreadable copy: the picture itself, scaled smoothly
         image = readPicture(path);
+    }
     if (image.isNull()) {
         target->clear();
         namePicture(target, {});
         return false;
     }
     // The picture's own size, the size the design places it at.
-    const QSize own = sharp ? image.size() / 2 : image.size();
+    const QSize own = source != path ? image.size() / 2 : image.size();
     target->setProperty(pictureProperty, path);
     target->setProperty(fitProperty, int(fit));
-    target->setProperty(sharpProperty, sharp);
+    target->setProperty(sourceProperty, source);
     namePicture(target, coveredPictureName);
     if (fit == PictureFit::Natural) {
         // At its own size in the design, so at the window's scale on the screen.
         target->setScaledContents(false);
         target->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const double f = twips::scaleOf(target).factor;
         const double dpr = target->devicePixelRatioF();
-        const QSize shown = QSize(twips::toPixels(own.width() * twips::perPixel, twips::scaleOf(target).factor),
-                                  twips::toPixels(own.height() * twips::perPixel, twips::scaleOf(target).factor));
+        const QSize shown(twips::toPixels(own.width() * twips::perPixel, f),
+                          twips::toPixels(own.height() * twips::perPixel, f));
         const QSize device = (QSizeF(shown) * dpr).toSize();
         QPixmap pixmap = QPixmap::fromImage(
             device == image.size() ? image : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -270,10 +275,9 @@ void refreshPictures(QWidget* window)
         if (!path.isValid() || label->window() != window)
             continue;
         const auto fit = PictureFit(label->property(fitProperty).toInt());
-        const bool wantsSharp = enlargement(label) > 1.0;
-        // A stretched picture follows its label by itself; it needs reading again only when
-        // it should now come from the other file.
-        if (fit != PictureFit::Natural && wantsSharp == label->property(sharpProperty).toBool())
+        // A stretched picture follows its label by itself; it is read again only when it
+        // should now come from the other file.
+        if (fit != PictureFit::Natural && sourceFor(label, path.toString()) == label->property(sourceProperty).toString())
             continue;
         const QString name = label->accessibleName();
         loadPicture(label, path.toString(), fit);

@@ -13,6 +13,14 @@ constexpr const char* property = "rz_twips";
 constexpr const char* factorProperty = "rz_scale";
 constexpr const char* offsetProperty = "rz_offset";
 
+// Where a control's design origin lies in its parent: the window's offset for the window's own
+// controls, none for the rest.
+QPoint offsetIn(const QWidget* w, const Scale& scale)
+{
+    const bool onWindow = w->parentWidget() && w->parentWidget()->isWindow();
+    return onWindow ? scale.offset : QPoint();
+}
+
 // Where the twips `tw` of `w` lie in pixels: in its parent for a control, on the desktop for a
 // window (whose size grows with its scale while its place is the desktop's own).
 QRect pixelRect(const QWidget* w, const QRect& tw)
@@ -21,8 +29,7 @@ QRect pixelRect(const QWidget* w, const QRect& tw)
     const double f = scale.factor;
     if (w->isWindow())
         return QRect(toPixels(tw.x()), toPixels(tw.y()), toPixels(tw.width(), f), toPixels(tw.height(), f));
-    const bool onWindow = w->parentWidget() && w->parentWidget()->isWindow();
-    const QPoint offset = onWindow ? scale.offset : QPoint();
+    const QPoint offset = offsetIn(w, scale);
     return QRect(toPixels(tw.x(), f) + offset.x(), toPixels(tw.y(), f) + offset.y(), toPixels(tw.width(), f),
                  toPixels(tw.height(), f));
 }
@@ -81,8 +88,7 @@ QRect rect(const QWidget* w)
         const QSize size = sizeOf(w, w->size());
         return QRect(w->x() * perPixel, w->y() * perPixel, size.width(), size.height());
     }
-    const bool onWindow = w->parentWidget() && w->parentWidget()->isWindow();
-    const QPoint at = w->pos() - (onWindow ? scale.offset : QPoint());
+    const QPoint at = w->pos() - offsetIn(w, scale);
     return QRect(fromPixels(at.x(), scale.factor), fromPixels(at.y(), scale.factor),
                  fromPixels(w->width(), scale.factor), fromPixels(w->height(), scale.factor));
 }

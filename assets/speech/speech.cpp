@@ -157,6 +157,32 @@ QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm)
     return {first * frame, std::min(pcm.samples.size(), (last + 1) * frame)};
 }
 
+SpeechStretch speechStretch(const SpokenText& text)
+{
+    // Festival opens and closes every text with a pause "#"; pauses inside it are speech too.
+    SpeechStretch stretch;
+    const auto isPause = [](const SpokenSegment& s) { return s.phone == u"#"; };
+    const auto first = std::find_if_not(text.segments.cbegin(), text.segments.cend(), isPause);
+    const auto last = std::find_if_not(text.segments.crbegin(), text.segments.crend(), isPause);
+    if (first == text.segments.cend())
+        return stretch;
+    stretch.start = first->start;
+    stretch.end = last->end;
+    return stretch;
+}
+
+QPair<qsizetype, qsizetype> speechSpan(const Pcm& pcm, const SpeechStretch& speech, double margin, double tempo)
+{
+    const qsizetype channels = std::max(1, pcm.channels);
+    const qsizetype frames = pcm.samples.size() / channels;
+    const auto frameAt = [&](double seconds) {
+        return std::clamp<qsizetype>(std::llround(seconds / tempo * pcm.rate), 0, frames);
+    };
+    if (speech.isEmpty())
+        return {0, 0};
+    return {frameAt(speech.start - margin) * channels, frameAt(speech.end + margin) * channels};
+}
+
 PitchTrack trackPitch(const Pcm& pcm)
 {
     // Normalised autocorrelation over 30 ms windows, 80..400 Hz; mono only.
@@ -206,29 +232,24 @@ PitchTrack trackPitch(const Pcm& pcm)
     return track;
 }
 
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said)
+bool record(const Tools& tools, const QStringList& texts, const QString& folder, QList<SpokenText>& spoken,
+            QString& error)
 {
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        error = QStringLiteral("no temporary folder");
-        return false;
-    }
     // One festival run per batch: loading the voice costs more than speaking a word.
     QString script;
     QHash<QString, QString> spellings;
     if (!voiceSetup(tools, script, error, &spellings))
         return false;
-    const QString dumpPath = temp.filePath(QStringLiteral("segments.txt"));
+    const QDir dir(folder);
+    const QString dumpPath = dir.filePath(QStringLiteral("segments.txt"));
     script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(dumpPath));
-    for (qsizetype i = 0; i < utterances.size(); ++i) {
-        const QString& text = utterances[i].text;
+    for (qsizetype i = 0; i < texts.size(); ++i)
         script += QStringLiteral(
                       "(set! utt (rz_synth (Utterance Text %1)))\n(rz_dump rz_out utt)\n(utt.save.wave utt %2 'riff)\n")
-                      .arg(schemeString(spellings.value(text, text)),
-                           schemeString(temp.filePath(QString::number(i) + ".wav")));
-    }
+                      .arg(schemeString(spellings.value(texts[i], texts[i])),
+                           schemeString(dir.filePath(QString::number(i) + ".wav")));
     script += QStringLiteral("(fclose rz_out)\n");
-    const QString scriptPath = temp.filePath(QStringLiteral("say.scm"));
+    const QString scriptPath = dir.filePath(QStringLiteral("say.scm"));
     {
         QFile file(scriptPath);
         // The Italian voices read ISO-8859-1 text.
@@ -239,27 +260,46 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     }
     if (!runTool(tools.festival, {QStringLiteral("-b"), scriptPath}, error))
         return false;
-    for (qsizetype i = 0; i < utterances.size(); ++i)
-        if (!QFileInfo::exists(temp.filePath(QString::number(i) + ".wav"))) {
-            error = QStringLiteral("festival did not speak \"%1\"").arg(utterances[i].text);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (!QFileInfo::exists(dir.filePath(QString::number(i) + ".wav"))) {
+            error = QStringLiteral("festival did not speak \"%1\"").arg(texts[i]);
             return false;
         }
-    QList<SpokenText> texts;
-    if (said) {
-        QFile dump(dumpPath);
-        if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), texts, error) ||
-            texts.size() != utterances.size()) {
-            error = error.isEmpty() ? QStringLiteral("festival listed no segments") : error;
-            return false;
-        }
+    // Festival's own segment list says where each text's speech begins and ends.
+    QFile dump(dumpPath);
+    if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), spoken, error) ||
+        spoken.size() != texts.size()) {
+        error = error.isEmpty() ? QStringLiteral("festival listed no segments") : error;
+        return false;
     }
+    return true;
+}
+
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said,
+           QList<TrimPoints>* trims)
+{
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    QStringList textsToSay;
+    for (const Utterance& u : utterances)
+        textsToSay << u.text;
+    QList<SpokenText> texts;
+    if (!record(tools, textsToSay, temp.path(), texts, error))
+        return false;
     constexpr double leadIn = 0.03, leadOut = 0.06;  // a breath of room at both ends
+    // Room kept around festival's first and last phone: a consonant's onset and release can
+    // run a few milliseconds past its segment.
+    constexpr double margin = 0.015;
     for (qsizetype i = 0; i < utterances.size(); ++i) {
         const QString raw = temp.filePath(QString::number(i) + ".wav");
         const QString converted = temp.filePath(QString::number(i) + "c.wav");
+        const SpeechStretch speech = speechStretch(texts[i]);
         double tempo = 1.0;
         Pcm pcm;
-        qsizetype first = 0;
+        qsizetype first = 0, last = 0, whole = 0;
         for (int attempt = 0; attempt < 3; ++attempt) {
             QStringList args = {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
                                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
@@ -271,13 +311,13 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
             if (tempo != 1.0)
                 args << QStringLiteral("tempo") << QStringLiteral("-s") << QString::number(tempo, 'f', 3);
             args << QStringLiteral("rate") << QStringLiteral("22050");
-            Pcm whole;
-            if (!runTool(tools.sox, args, error) || !readWav(converted, whole, error))
+            Pcm recording;
+            if (!runTool(tools.sox, args, error) || !readWav(converted, recording, error))
                 return false;
-            const auto [from, to] = soundSpan(whole);
-            first = from;
-            pcm = whole;
-            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + whole.samples.mid(from, to - from) +
+            std::tie(first, last) = speech.isEmpty() ? soundSpan(recording) : speechSpan(recording, speech, margin, tempo);
+            whole = recording.samples.size();
+            pcm = recording;
+            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + recording.samples.mid(first, last - first) +
                           QList<int16_t>(qsizetype(leadOut * pcm.rate), 0);
             if (pcm.seconds() <= 2.8)
                 break;
@@ -292,9 +332,19 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
         QDir().mkpath(QFileInfo(utterances[i].outPath).path());
         if (!writeWav(utterances[i].outPath, pcm, error))
             return false;
+        // Festival's times, as they fall in the file written.
+        const double shift = leadIn - double(first) / pcm.rate;
+        if (trims) {
+            TrimPoints trim;
+            trim.speechStart = speech.start / tempo + shift;
+            trim.speechEnd = speech.end / tempo + shift;
+            trim.keptFrom = leadIn;
+            trim.keptTo = leadIn + double(last - first) / pcm.rate;
+            trim.cutBefore = double(first) / pcm.rate;
+            trim.cutAfter = double(whole - last) / pcm.rate;
+            trims->append(trim);
+        }
         if (said) {
-            // Festival's times, as they fall in the file written.
-            const double shift = leadIn - double(first) / pcm.rate;
             SpokenText text = texts[i];
             for (SpokenSegment& s : text.segments) {
                 s.start = s.start / tempo + shift;

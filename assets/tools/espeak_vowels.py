@@ -49,12 +49,14 @@ def mark_word(word):
     capital = max((i for i, c in enumerate(word) if c.isupper() and c.lower() in "aeiouàèéìòóù"),
                   default=-1)
     lower = word.lower()
-    if capital < 0 or lower[capital] not in "eo":
+    # A word written with its accent (caffè) is marked on that letter too.
+    vowel = ACCENTS.get(lower[capital], lower[capital]) if capital >= 0 else ""
+    if vowel not in ("e", "o"):
         return lower
     quality = stressed_quality(lower.rpartition("'")[2])
-    if quality is None or ACCENTS.get(quality) != lower[capital]:
+    if quality is None or ACCENTS.get(quality) != vowel:
         # espeak-ng stresses another vowel: the quality is for a person to decide.
-        return lower[:capital] + lower[capital] + "?" + lower[capital + 1:]
+        return lower[:capital] + vowel + "?" + lower[capital + 1:]
     return lower[:capital] + quality + lower[capital + 1:]
 
 
@@ -89,8 +91,8 @@ def main():
     drafted = {}
     for item, spoken, _ in read_rows(args.stress):
         marked = mark_spoken(spoken)
-        if marked != spoken.lower():
-            drafted[item.lower()] = marked if item == spoken else f"{item.lower()} = {marked}"
+        if any(c in ACCENTS or c == "?" for c in marked):
+            drafted[plain(item)] = marked if item == spoken else f"{item.lower()} = {marked}"
     if not args.table:
         for row in drafted.values():
             print(row)

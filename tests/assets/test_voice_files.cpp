@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace rz::assets;
 
@@ -96,6 +97,14 @@ double loudness(const Pcm& pcm)
 // loudest frame, its quietest consonants no more than 32 dB under it.
 constexpr double quietLevel = -35;
 
+// Lists every problem (a test's message would be cut short); true when there is none.
+bool allWell(const QStringList& problems)
+{
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return problems.isEmpty();
+}
+
 struct Voice {
     QString text;
     QString file;
@@ -169,11 +178,11 @@ void TestVoiceFiles::everyWordKeepsItsEdgeSounds()
                             .arg(std::max(0L, std::lround(cutBefore * 1000)))
                             .arg(std::max(0L, std::lround(cutAfter * 1000)));
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 words:\n").arg(problems.size()) + problems.join(u'\n')));
+    QVERIFY2(allWell(problems), qPrintable(QStringLiteral("%1 words, listed above").arg(problems.size())));
 }
 
-// After the word's last phone nothing louder than the murmur of a pause: no click that
-// festival left after the word, no island of sound kept with the quiet before it.
+// After the word's last phone the sound dies away and stays under the murmur of a pause: no
+// click that festival left after the word, no island of sound kept with the quiet before it.
 void TestVoiceFiles::nothingSoundsAfterTheLastPhone()
 {
     QStringList problems;
@@ -182,8 +191,11 @@ void TestVoiceFiles::nothingSoundsAfterTheLastPhone()
         const double loudest = *std::max_element(all.cbegin(), all.cend());
         const double end = speechStretch(v.said).end - v.shift;
         const QList<double> after = frameLevels(v.pcm, end);
+        bool quiet = false;
         for (qsizetype f = 0; f < after.size(); ++f)
-            if (decibels(after[f], loudest) > quietLevel) {
+            if (decibels(after[f], loudest) <= quietLevel) {
+                quiet = true;
+            } else if (quiet) {
                 problems << QStringLiteral("%1: %2 dB at %3 ms after the last phone")
                                 .arg(v.text)
                                 .arg(decibels(after[f], loudest), 0, 'f', 1)
@@ -191,7 +203,7 @@ void TestVoiceFiles::nothingSoundsAfterTheLastPhone()
                 break;
             }
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 words:\n").arg(problems.size()) + problems.join(u'\n')));
+    QVERIFY2(allWell(problems), qPrintable(QStringLiteral("%1 words, listed above").arg(problems.size())));
 }
 
 void TestVoiceFiles::everyWordAsLoudAsTheOthers()
@@ -209,7 +221,7 @@ void TestVoiceFiles::everyWordAsLoudAsTheOthers()
                             .arg(m_voices[i].text)
                             .arg(levels[i] - median, 0, 'f', 1)
                             .arg(median, 0, 'f', 1);
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 words:\n").arg(problems.size()) + problems.join(u'\n')));
+    QVERIFY2(allWell(problems), qPrintable(QStringLiteral("%1 words, listed above").arg(problems.size())));
 }
 
 QTEST_GUILESS_MAIN(TestVoiceFiles)

@@ -101,23 +101,85 @@ const QStringList& italianLetterNames()
 
 namespace {
 
-// Evens out loudness: every clip gets the same RMS level, as far as its peaks allow.
+// The RMS level of the frames a listener hears: the 10 ms frames within 30 dB of the loudest,
+// so that neither the quiet around a word nor its length counts.
+double soundingLevel(const QList<double>& samples, int rate)
+{
+    const qsizetype frame = std::max(1, rate / 100);
+    QList<double> levels;
+    for (qsizetype at = 0; at < samples.size(); at += frame) {
+        double sum = 0;
+        const qsizetype end = std::min(samples.size(), at + frame);
+        for (qsizetype i = at; i < end; ++i)
+            sum += samples[i] * samples[i];
+        levels << sum / double(end - at);
+    }
+    const double loudest = levels.isEmpty() ? 0 : *std::max_element(levels.cbegin(), levels.cend());
+    double sum = 0;
+    int n = 0;
+    for (const double level : levels)
+        if (level > loudest * 1e-3) {
+            sum += level;
+            ++n;
+        }
+    return n ? std::sqrt(sum / n) : 0;
+}
+
+// Evens out loudness: every clip gets the same level where it sounds. A few peaks over -1 dBFS
+// at that gain (the burst of a p or t) are held down for a few milliseconds rather than the
+// whole word made quieter.
 void evenOut(Pcm& pcm)
 {
-    double sum = 0;
-    int peak = 1;
-    for (const int16_t s : pcm.samples) {
-        sum += double(s) * s;
-        peak = std::max(peak, std::abs(int(s)));
+    const qsizetype n = pcm.samples.size();
+    QList<double> x(n);
+    for (qsizetype i = 0; i < n; ++i)
+        x[i] = pcm.samples[i];
+    const double targetLevel = 32767.0 * 0.18;  // about -15 dBFS
+    const double peakLimit = 32767.0 * 0.89;    // -1 dBFS
+    const qsizetype radius = std::max(1, pcm.rate * 3 / 1000);
+    QList<double> gains(n), held(n);
+    double gain = 1;
+    // The limiter takes a little off the level, so the gain is set again from what it left.
+    for (int round = 0; round < 3; ++round) {
+        QList<double> y(n);
+        for (qsizetype i = 0; i < n; ++i)
+            y[i] = x[i] * (round ? gains[i] : 1.0);
+        const double level = soundingLevel(y, pcm.rate);
+        if (level <= 0)
+            return;
+        gain *= targetLevel / level;
+        // Each sample's allowed gain, the least of them within radius, then averaged over
+        // radius: the average of minima over windows that all hold sample i stays under its own.
+        QList<double> allowed(n);
+        for (qsizetype i = 0; i < n; ++i)
+            allowed[i] = std::abs(x[i]) * gain > peakLimit ? peakLimit / std::abs(x[i]) : gain;
+        for (qsizetype i = 0; i < n; ++i) {
+            double least = gain;
+            for (qsizetype j = std::max<qsizetype>(0, i - radius); j <= std::min(n - 1, i + radius); ++j)
+                least = std::min(least, allowed[j]);
+            held[i] = least;
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            double sum = 0;
+            qsizetype count = 0;
+            for (qsizetype j = std::max<qsizetype>(0, i - radius); j <= std::min(n - 1, i + radius); ++j, ++count)
+                sum += held[j];
+            gains[i] = sum / double(count);
+        }
     }
-    if (pcm.samples.isEmpty() || sum <= 0)
-        return;
-    const double rms = std::sqrt(sum / pcm.samples.size());
-    const double targetRms = 32767.0 * 0.16;  // about -16 dBFS
-    const double peakLimit = 32767.0 * 0.89;  // -1 dBFS
-    const double gain = std::min(targetRms / rms, peakLimit / peak);
-    for (int16_t& s : pcm.samples)
-        s = int16_t(std::clamp(std::lround(s * gain), -32767L, 32767L));
+    for (qsizetype i = 0; i < n; ++i)
+        pcm.samples[i] = int16_t(std::clamp(std::lround(x[i] * gains[i]), -32767L, 32767L));
+}
+
+// Fades the first and last stretch of a cut recording in and out, so that a cut inside a sound
+// does not click.
+void fadeEdges(QList<int16_t>& samples, qsizetype fadeIn, qsizetype fadeOut)
+{
+    const qsizetype n = samples.size();
+    for (qsizetype i = 0; i < std::min(fadeIn, n); ++i)
+        samples[i] = int16_t(std::lround(samples[i] * double(i) / double(fadeIn)));
+    for (qsizetype i = 0; i < std::min(fadeOut, n); ++i)
+        samples[n - 1 - i] = int16_t(std::lround(samples[n - 1 - i] * double(i) / double(fadeOut)));
 }
 
 QString schemeString(const QString& text)
@@ -317,7 +379,11 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
             std::tie(first, last) = speech.isEmpty() ? soundSpan(recording) : speechSpan(recording, speech, margin, tempo);
             whole = recording.samples.size();
             pcm = recording;
-            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + recording.samples.mid(first, last - first) +
+            QList<int16_t> kept = recording.samples.mid(first, last - first);
+            // Within the margin: festival's speech itself is left whole.
+            if (!speech.isEmpty())
+                fadeEdges(kept, qsizetype(0.005 * pcm.rate), qsizetype(0.01 * pcm.rate));
+            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + kept +
                           QList<int16_t>(qsizetype(leadOut * pcm.rate), 0);
             if (pcm.seconds() <= 2.8)
                 break;

@@ -68,11 +68,10 @@ QImage voiceSheet(const QString& title, const QList<WordVoice>& words)
     font.setPixelSize(20);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(
-        QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
-        title + QStringLiteral("   (vowels grey, stressed vowel orange, pitch blue, %1-%2 Hz; trim green, speech dashed)")
-                    .arg(lowHz)
-                    .arg(highHz));
+    p.drawText(QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
+               title + QStringLiteral("   (vowels grey, stressed orange, pitch blue %1-%2 Hz, trim green)")
+                           .arg(lowHz)
+                           .arg(highHz));
     font.setPixelSize(12);
     font.setBold(false);
     p.setFont(font);

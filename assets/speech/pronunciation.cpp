@@ -662,8 +662,7 @@ QString vowelMismatch(const QString& spoken, const QList<SpokenWord>& words)
                 stressed = phone;
         const bool midVowel = stressed.size() == 2 && QStringLiteral("eEoO").contains(stressed[0]);
         if (wanted.isEmpty() ? midVowel : stressed != wanted)
-            problems << QStringLiteral("\"%1\": the voice says %2")
-                            .arg(written[i], words[i].phones.join(u' '));
+            problems << QStringLiteral("\"%1\": the voice says %2").arg(written[i], words[i].phones.join(u' '));
     }
     return problems.join(QStringLiteral("; "));
 }

@@ -376,7 +376,8 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
             Pcm recording;
             if (!runTool(tools.sox, args, error) || !readWav(converted, recording, error))
                 return false;
-            std::tie(first, last) = speech.isEmpty() ? soundSpan(recording) : speechSpan(recording, speech, margin, tempo);
+            std::tie(first, last) =
+                speech.isEmpty() ? soundSpan(recording) : speechSpan(recording, speech, margin, tempo);
             whole = recording.samples.size();
             pcm = recording;
             QList<int16_t> kept = recording.samples.mid(first, last - first);

@@ -81,7 +81,7 @@ struct TrimPoints {
     double speechEnd = 0;    // the last phone's end in the file
     double keptFrom = 0;     // where what was kept of festival's recording begins and ends
     double keptTo = 0;       // in the file
-    double cutBefore = 0;  // seconds of festival's recording left out before and after
+    double cutBefore = 0;    // seconds of festival's recording left out before and after
     double cutAfter = 0;
 };
 

@@ -324,12 +324,11 @@ void TestPronunciation::trimmedWhereTheSpeechIs_data()
         << Pieces{{0.1, 0, murmur}, {0.3, 200, loud}, {0.1, 0, faint}, {0.2, 0, murmur}} << "#@100 o1@300 f@100 #@200"
         << 1.0 << 0.085 << 0.515;
     // Like "ottanta": festival's pause before the word holds a murmur.
-    QTest::newRow("murmur in the pause left out")
-        << Pieces{{0.17, 0, murmur}, {0.3, 200, loud}, {0.05, 0, murmur}} << "#@170 o1@300 #@50" << 1.0 << 0.155
-        << 0.485;
+    QTest::newRow("murmur in the pause left out") << Pieces{{0.17, 0, murmur}, {0.3, 200, loud}, {0.05, 0, murmur}}
+                                                  << "#@170 o1@300 #@50" << 1.0 << 0.155 << 0.485;
     QTest::newRow("a click after the word left out")
-        << Pieces{{0.05, 0, 0}, {0.3, 200, loud}, {0.3, 0, 0}, {0.01, 0, 0.9}, {0.05, 0, 0}}
-        << "#@50 a1@300 #@360" << 1.0 << 0.035 << 0.365;
+        << Pieces{{0.05, 0, 0}, {0.3, 200, loud}, {0.3, 0, 0}, {0.01, 0, 0.9}, {0.05, 0, 0}} << "#@50 a1@300 #@360"
+        << 1.0 << 0.035 << 0.365;
     QTest::newRow("a pause inside the text is speech")
         << Pieces{{0.1, 0, 0}, {0.2, 200, loud}, {0.1, 0, 0}, {0.2, 200, loud}, {0.1, 0, 0}}
         << "#@100 a1@200 #@100 e1@200 #@100" << 1.0 << 0.085 << 0.615;
@@ -392,8 +391,8 @@ void TestPronunciation::vowelTableLines()
     QList<StressEntry> rows;
     QString error;
     QVERIFY2(parseVowelTable(QStringLiteral("test"),
-                             QStringLiteral("# comment\nla pèsca\nil tablet = il tèblet   # said as in English\n"), rows,
-                             error),
+                             QStringLiteral("# comment\nla pèsca\nil tablet = il tèblet   # said as in English\n"),
+                             rows, error),
              qPrintable(error));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[1].item, QStringLiteral("il tablet"));

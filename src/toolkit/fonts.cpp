@@ -53,8 +53,14 @@ void scaleToolTipFor(const QWidget* w)
 {
     static const QFont desktopTipFont = QToolTip::font();
     const QFont font = atScale(desktopTipFont, twips::scaleOf(w).factor);
-    if (QToolTip::font() != font)
-        QToolTip::setFont(font);
+    if (QToolTip::font() == font)
+        return;
+    QToolTip::setFont(font);
+    // A tip still up (going from one control to the next) is reused as it is.
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->inherits("QTipLabel"))
+            tip->setFont(font);
+    }
 }
 
 // A control given a font of its own, at the design size: keep that and show it at scale.

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -115,8 +116,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* screen = qobject_cast<Form*>(watched);
-        if (screen && event->type() == QEvent::Hide && screen->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        if (screen && event->type() == QEvent::Hide && screen->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            // delivered at once, as the window system's resizes are, hidden or not
+            const QSize before = screen->size();
             screen->resize(929, 687);
+            screen->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resized(screen->size(), before);
+            QCoreApplication::sendEvent(screen, &resized);
+        }
         return false;
     }
 };

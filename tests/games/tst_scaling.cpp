@@ -17,15 +17,15 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QHelpEvent>
-#include <QMenuBar>
-#include <QScreen>
-#include <QToolButton>
-#include <QToolTip>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -77,7 +77,7 @@ void checkDrawnAtScale(QWidget* window, const QList<Placed>& design, double fact
     QVERIFY(!design.isEmpty());
     for (const Placed& p : design) {
         const QString name = p.control->objectName().isEmpty() ? QString::fromUtf8(p.control->metaObject()->className())
-                                                                : p.control->objectName();
+                                                               : p.control->objectName();
         const QRect drawn(p.control->mapTo(window, QPoint(0, 0)), p.control->size());
         const QRectF expected(QPointF(scale.offset) + p.designTw.topLeft() * factor / twips::perPixel,
                               p.designTw.size() * factor / twips::perPixel);
@@ -95,7 +95,8 @@ void checkDrawnAtScale(QWidget* window, const QList<Placed>& design, double fact
                                 .arg(expected.width())
                                 .arg(expected.height())));
         if (p.insideInTheDesign)
-            QVERIFY2(window->rect().contains(drawn) || drawn.isEmpty(), qPrintable(name + QStringLiteral(" leaves the window")));
+            QVERIFY2(window->rect().contains(drawn) || drawn.isEmpty(),
+                     qPrintable(name + QStringLiteral(" leaves the window")));
         const bool showsText = qobject_cast<QLabel*>(p.control) || qobject_cast<QAbstractButton*>(p.control) ||
                                qobject_cast<QLineEdit*>(p.control);
         if (showsText && p.points > 0) {
@@ -116,7 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* screen = qobject_cast<Form*>(watched);
-        if (screen && event->type() == QEvent::Hide && screen->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (screen && event->type() == QEvent::Hide &&
+            screen->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             // delivered at once, as the window system's resizes are, hidden or not
             const QSize before = screen->size();
             screen->resize(929, 687);
@@ -213,8 +215,8 @@ private slots:
     {
         QFETCH(int, game);
         GameTestApp t;
-        for (const char* name : {"menu.jpg", "cover0.jpg", "cover1.jpg", "cover2.jpg", "cover3.jpg",
-                                 "question_mark.jpg"})
+        for (const char* name :
+             {"menu.jpg", "cover0.jpg", "cover1.jpg", "cover2.jpg", "cover3.jpg", "question_mark.jpg"})
             writeJpeg(t.path(QStringLiteral("Pictures/") + QLatin1String(name)));
         const bool oneTopic = game == 0 || gameInfo(game).topicGame;
         if (oneTopic) {
@@ -253,10 +255,10 @@ private slots:
                 // twice the size at which the design shows it
                 const QColor middle = label->pixmap().toImage().pixelColor(own.width(), own.height());
                 const bool magenta = middle.red() > 200 && middle.green() < 60 && middle.blue() > 200;
-                QVERIFY2(label->pixmap().size() == own * 2 && magenta,
-                         qPrintable(QStringLiteral("%1: %2 shows %3x%4").arg(QLatin1String(when), path)
-                                        .arg(label->pixmap().width())
-                                        .arg(label->pixmap().height())));
+                QVERIFY2(label->pixmap().size() == own * 2 && magenta, qPrintable(QStringLiteral("%1: %2 shows %3x%4")
+                                                                                      .arg(QLatin1String(when), path)
+                                                                                      .arg(label->pixmap().width())
+                                                                                      .arg(label->pixmap().height())));
             }
         };
         checkPictures("idle");
@@ -306,8 +308,8 @@ private slots:
         growTo(&menu, 2.0);
         for (size_t i = 0; i < dialogs.size(); ++i) {
             Form* dialog = dialogs[i];
-            QCOMPARE(dialog->size(), QSize(twips::toPixels(twips::width(dialog) * 2),
-                                           twips::toPixels(twips::height(dialog) * 2)));
+            QCOMPARE(dialog->size(),
+                     QSize(twips::toPixels(twips::width(dialog) * 2), twips::toPixels(twips::height(dialog) * 2)));
             QVERIFY((dialog->geometry().center() - centres[i]).manhattanLength() <= 2);
             checkDrawnAtScale(dialog, designs[i], 2.0);
         }
@@ -329,8 +331,8 @@ private slots:
         QTest::addColumn<bool>("fullScreen");
         QTest::addColumn<QString>("dialog");
         for (bool fullScreen : {false, true}) {
-            for (const char* dialog : {"Giocatori", "Scegli le parole", "Alternative", "Note", "WinGame", "WinPoints",
-                                       "MemMatch"})
+            for (const char* dialog :
+                 {"Giocatori", "Scegli le parole", "Alternative", "Note", "WinGame", "WinPoints", "MemMatch"})
                 QTest::addRow("%s, %s", fullScreen ? "full screen" : "maximised", dialog)
                     << fullScreen << QString::fromLatin1(dialog);
         }
@@ -376,13 +378,12 @@ private slots:
         }
         QVERIFY2(t.modal.steps.empty(), "the dialog never opened");
         QCOMPARE(seen.factor, factor);
-        QVERIFY2(desktopRoom().contains(seen.frame),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                .arg(seen.title)
-                                .arg(seen.frame.x())
-                                .arg(seen.frame.y())
-                                .arg(seen.frame.width())
-                                .arg(seen.frame.height())));
+        QVERIFY2(desktopRoom().contains(seen.frame), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                                    .arg(seen.title)
+                                                                    .arg(seen.frame.x())
+                                                                    .arg(seen.frame.y())
+                                                                    .arg(seen.frame.width())
+                                                                    .arg(seen.frame.height())));
     }
 
     // A screen starts whole on the desktop, title bar and all: at the design size where there
@@ -396,10 +397,10 @@ private slots:
         QCoreApplication::processEvents();
         const QRect room = desktopRoom();
         QVERIFY2(room.contains(menu.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                    .arg(menu.frameGeometry().x())
-                                                                    .arg(menu.frameGeometry().y())
-                                                                    .arg(menu.frameGeometry().width())
-                                                                    .arg(menu.frameGeometry().height())));
+                                                                     .arg(menu.frameGeometry().x())
+                                                                     .arg(menu.frameGeometry().y())
+                                                                     .arg(menu.frameGeometry().width())
+                                                                     .arg(menu.frameGeometry().height())));
         // at the design size where it fits (a frame's 5 x 17 pixels around it)
         const bool designFits = room.width() >= 929 + 5 && room.height() >= 687 + 17;
         QCOMPARE(twips::scaleOf(&menu).factor == 1.0, designFits);
@@ -412,10 +413,10 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!(hangman.windowState() & Qt::WindowFullScreen));
         QVERIFY2(room.contains(hangman.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                       .arg(hangman.frameGeometry().x())
-                                                                       .arg(hangman.frameGeometry().y())
-                                                                       .arg(hangman.frameGeometry().width())
-                                                                       .arg(hangman.frameGeometry().height())));
+                                                                        .arg(hangman.frameGeometry().x())
+                                                                        .arg(hangman.frameGeometry().y())
+                                                                        .arg(hangman.frameGeometry().width())
+                                                                        .arg(hangman.frameGeometry().height())));
     }
 
     // A tool tip comes at the scale of the window it explains, on a grown screen and back.

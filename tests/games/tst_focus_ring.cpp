@@ -159,6 +159,7 @@ private slots:
                 if (change == 4) {
                     QVERIFY(screen.windowState() & Qt::WindowFullScreen);
                     QTest::keyClick(&screen, Qt::Key_F11);
+                    QVERIFY(!(screen.windowState() & Qt::WindowFullScreen));
                 }
                 break;
         }

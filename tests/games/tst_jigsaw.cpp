@@ -562,8 +562,9 @@ private slots:
         QCOMPARE(g.j->Label3->text().size(), length);
         QCOMPARE(twips::rect(g.j->Picture1), boxTw);
         QVERIFY(g.j->Picture1->isVisible());
-        // the clue fits in its box at the lines given
-        QVERIFY(g.j->Label3->heightForWidth(g.j->Label3->width()) <= g.j->Picture1->height());
+        // the whole clue shows, in as many lines as it needs
+        QVERIFY(g.j->Label3->heightForWidth(g.j->Label3->width()) <= g.j->Label3->height());
+        QCOMPARE(g.j->Label3->height(), g.j->Picture1->height());
     }
 
     // A window twice the design size: the pop-up's line, which the game sets smaller for the

@@ -181,6 +181,10 @@ void TestVoice::unusableWavExplained_data()
     QTest::newRow("no data chunk") << wavBytes(1, 16, 1, {}).left(36) << "non contiene suoni.";
     QTest::newRow("too long") << wavBytes(1, 8, 1, QByteArray(1000 * (maxVoiceSeconds + 1), '\x80'), 1000)
                               << "dura più di 30 secondi: serve solo la parola.";
+    QTest::newRow("samples before their format") << [] {
+        const QByteArray wav = wavBytes(1, 16, 1, little<qint16>({1}));
+        return wav.left(12) + wav.mid(36) + wav.mid(12, 24);
+    }() << "manca il formato prima dei suoni.";
     QTest::newRow("extensible, compressed inside")
         << extensibleWav(2, 16, 1, QByteArray(100, '\0'))
         << "il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile.";

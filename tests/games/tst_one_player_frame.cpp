@@ -7,6 +7,7 @@
 #include "shell/help_form.h"
 #include "shell/menu_form.h"
 #include "toolkit/twips.h"
+#include "vocabulary/get_words.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -59,8 +60,9 @@ struct OnePlayerGame {
         QWidget* window = control->window();
         const QPoint at = control->mapTo(window, control->rect().center());
         QWidget* hit = window->childAt(at);
-        QVERIFY2(hit == control || control->isAncestorOf(hit),
-                 qPrintable(QStringLiteral("%1 lies over the button").arg(hit ? hit->objectName() : QString("nothing"))));
+        QVERIFY2(
+            hit == control || control->isAncestorOf(hit),
+            qPrintable(QStringLiteral("%1 lies over the button").arg(hit ? hit->objectName() : QString("nothing"))));
         QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, at));
     }
 };
@@ -151,7 +153,7 @@ private slots:
         g.screen->Command7->setFocus();
         OnePlayerGame::clickOnWindow(g.screen->Command7);
         QCOMPARE(page, gameInfo(game).helpPage);
-        QCOMPARE(QApplication::focusWidget(), g.screen->Command1);
+        QCOMPARE(g.screen->focusWidget(), g.screen->Command1);
         QVERIFY(g.screen->isVisible());
 
         OnePlayerGame::clickOnWindow(g.screen->Command8);

@@ -69,9 +69,9 @@ private slots:
     {
         QFETCH(int, dialog);
         const QString firstFolder = home_.path() + QStringLiteral("/pets");
-        const QString chosen = dialog == int(Dialog::Folder)   ? firstFolder + QStringLiteral("/photos")
+        const QString chosen = dialog == int(Dialog::Folder) ? firstFolder + QStringLiteral("/photos")
                                : dialog == int(Dialog::File) ? firstFolder + QStringLiteral("/pets.txt")
-                                                               : firstFolder + QStringLiteral("/cat.png");
+                                                             : firstFolder + QStringLiteral("/cat.png");
         const QStringList before = snapshot(home_.path());
 
         QString startedIn;
@@ -88,18 +88,19 @@ private slots:
         std::optional<QString> answer;
         switch (Dialog(dialog)) {
             case Dialog::File:
-                answer = QtFileOpenDialog().open(nullptr, QStringLiteral("Open"),
-                                                 QStringLiteral("Word files (*.txt)"), firstFolder);
+                answer = QtFileOpenDialog().open(nullptr, QStringLiteral("Open"), QStringLiteral("Word files (*.txt)"),
+                                                 firstFolder);
                 break;
             case Dialog::Folder:
                 answer = QtFolderDialog().choose(nullptr, QStringLiteral("Folder"), firstFolder);
                 break;
-            case Dialog::Pictures:
+            case Dialog::Pictures: {
                 const QStringList files = QtFilesDialog().openMany(nullptr, QStringLiteral("Pictures"),
                                                                    QStringLiteral("Pictures (*.png)"), firstFolder);
                 if (files.size() == 1)
                     answer = files[0];
                 break;
+            }
         }
 
         QVERIFY(answered);

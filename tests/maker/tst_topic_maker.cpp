@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -929,7 +930,8 @@ void TestTopicMaker::openedTopicsVoiceMarkedWhenItsWordChanges()
     QCOMPARE(m.questions.asked, QStringList{QStringLiteral("Queste parole sono cambiate dopo la loro voce: il gattino "
                                                            "dice \"il gatto\". Salvarle con la voce di prima?")});
     QString error;
-    QCOMPARE(openTopic(folder.filePath(QStringLiteral("tema.txt")), error)->words[0].word(), QStringLiteral("il gatto"));
+    QCOMPARE(openTopic(folder.filePath(QStringLiteral("tema.txt")), error)->words[0].word(),
+             QStringLiteral("il gatto"));
 }
 
 // Typing in one box is one step of undo until something else happens: an undo, or typing in

@@ -68,8 +68,8 @@ QByteArray extensibleWav(quint16 subFormat, quint16 bits, quint16 channels, cons
                      little<quint16>({quint16(channels * bits / 8), bits, 22, bits}) + little<quint32>({0x4}) +
                      little<quint16>({subFormat}) + QByteArray::fromHex("000000001000800000aa00389b71");
     QByteArray out = "RIFF" + little<quint32>({quint32(4 + 8 + fmt.size() + 8 + samples.size())}) + "WAVEfmt " +
-                     little<quint32>({quint32(fmt.size())}) + fmt + "data" + little<quint32>({quint32(samples.size())}) +
-                     samples;
+                     little<quint32>({quint32(fmt.size())}) + fmt + "data" +
+                     little<quint32>({quint32(samples.size())}) + samples;
     return out;
 }
 
@@ -149,8 +149,7 @@ void TestVoice::samplesBecome16Bit_data()
         << extensibleWav(1, 16, 2, little<qint16>({1, 2, 3, 4})) << QList<qint16>{1, 2, 3, 4} << 2;
     QTest::newRow("extensible, 24-bit PCM")
         << extensibleWav(1, 24, 1, QByteArray::fromHex("000000000040000080")) << expected << 1;
-    QTest::newRow("extensible, float") << extensibleWav(3, 32, 1, little<float>({0.0f, 0.5f, -1.0f})) << expected
-                                       << 1;
+    QTest::newRow("extensible, float") << extensibleWav(3, 32, 1, little<float>({0.0f, 0.5f, -1.0f})) << expected << 1;
 }
 
 void TestVoice::samplesBecome16Bit()

@@ -138,7 +138,11 @@ private slots:
         openGameFromMenu(t, Game::Millionaire);
         auto& screen = static_cast<Form&>(t.app.gameScreen(Game::Millionaire)->form());
         QApplication::setActiveWindow(&screen);
-        QWidget* control = screen.tabOrder().value(0);
+        // a control away from the window's corner, which stays put when the design grows
+        QWidget* control = nullptr;
+        for (QWidget* w : screen.tabOrder())
+            if (!control && w->mapTo(&screen, QPoint(0, 0)) != QPoint(0, 0))
+                control = w;
         QVERIFY(control);
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());

@@ -572,6 +572,7 @@ private slots:
     void popupLineAtTheWindowsScale()
     {
         JigsawGame g;
+        const double resting = g.end->Label2->font().pointSizeF();
         g.j->resize(1858, 1374);
         g.start();
         g.slide();
@@ -581,9 +582,9 @@ private slots:
         g.t.clock.advance(1700);
         QVERIFY(seen->shown);
         QCOMPARE(points, 24.0);
-        QCOMPARE(g.end->Label2->font().pointSizeF(), 28.0);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), 2 * resting);
         g.j->resize(929, 687);
-        QCOMPARE(g.end->Label2->font().pointSizeF(), 14.0);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), resting);
     }
 };
 

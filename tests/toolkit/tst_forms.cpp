@@ -184,8 +184,28 @@ private slots:
         QCOMPARE(ring(), around(a));
         twips::setRect(a, {600, 1500, 2000, 600});
         QCOMPARE(ring(), around(a));
+        // grown where it stands, as a control sizing itself to its text does
+        a->resize(a->width() + 40, a->height() + 10);
+        QCOMPARE(ring(), around(a));
         b->setFocus(Qt::TabFocusReason);
         QCOMPARE(ring(), around(b));
+    }
+
+    // A control given no font of its own shows its window's, and that grows with the window.
+    void aControlWithoutAFontOfItsOwnGrowsWithTheWindow()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Screen, QStringLiteral("Fonts"), 6000, 3000, Qt::white);
+        auto* plain = new QLabel(QStringLiteral("testo"), &window);
+        twips::setRect(plain, {100, 100, 2000, 400});
+        window.show();
+        const double design = plain->font().pointSizeF();
+        window.resize(window.width() * 2, window.height() * 2);
+        const double factor = twips::scaleOf(&window).factor;
+        QVERIFY(factor > 1.5);
+        QCOMPARE(plain->font().pointSizeF(), design * factor);
+        window.resize(window.width() / 2, window.height() / 2);
+        QCOMPARE(plain->font().pointSizeF(), design);
     }
 };
 

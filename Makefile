@@ -2,6 +2,8 @@
 # make run    set up, build and start the program
 # make test   set up, build and run the whole test suite
 # make fuzz   build and run the fuzzers (clang, not part of the tests)
+# make format        format the C++ sources in the project's style (.clang-format)
+# make format-check  list the sources that are not in that style; part of `make test`
 # make bench  build and run the benchmarks
 # make soak   build and let a random user play a thousand games of each game
 # make package        build the Debian package rerozivevo_*.deb into the build folder
@@ -18,7 +20,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 SCALE ?= 2
 
-.PHONY: all setup configure build run test bench soak fuzz package package-check screenshots clean
+.PHONY: all setup configure build run test bench soak fuzz format format-check package package-check screenshots clean
 
 all: build
 
@@ -42,6 +44,13 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	@scripts/check-format.sh
+
+format: setup
+	@scripts/check-format.sh --fix
+
+format-check: setup
+	@scripts/check-format.sh
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true

@@ -5,7 +5,7 @@
 
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 #include "shell/app.h"
 #include "vocabulary/letter_forms.h"
 #include "vocabulary/topic_loader.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QApplication>
 #include <QBuffer>

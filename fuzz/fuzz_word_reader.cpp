@@ -4,8 +4,8 @@
 // the same once written out again, and the word list, fault and topic record the items imply.
 // Nothing is written to disk and no picture is looked at, so an input costs microseconds.
 
-#include "vocabulary/windows1252.h"
-#include "vocabulary/word_file.h"
+#include "formats/windows1252.h"
+#include "formats/word_file.h"
 
 #include <QBuffer>
 

@@ -3,7 +3,8 @@
 # `make setup`), then prints, per fuzzer, the inputs run, the inputs per second and the findings.
 #   FUZZ_BUILD    build folder (default build-fuzz)
 #   FUZZ_TARGETS  fuzzers to run (default: word_reader picture; word_file, the whole chain of
-#                 loading a user's word file with its picture checks, runs when named)
+#                 loading a user's word file with its picture checks, runs when named; "all":
+#                 every fuzz/fuzz_*.cpp)
 #   FUZZ_NO_BUILD set to 1: run the fuzzers as last built, without waiting for the build lock
 #   FUZZ_RUNS     inputs per fuzzer, for all of them (default: 10 million for word_reader,
 #                 one million for picture, 100,000 for word_file)
@@ -13,6 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD:-build-fuzz}
 targets=${FUZZ_TARGETS:-word_reader picture}
+if [ "$targets" = all ]; then
+  targets=$(for f in fuzz/fuzz_*.cpp; do f=${f#fuzz/fuzz_}; echo "${f%.cpp}"; done)
+fi
 
 declare -A default_runs=([word_reader]=10000000 [picture]=1000000 [word_file]=100000)
 declare -A corpus=([word_reader]=words [picture]=pictures [word_file]=words)

@@ -124,15 +124,36 @@ void PictureRenderer::paintSubject(QPainter& p, const PictureRecipe& r, const QR
     }
 }
 
+namespace {
+
+QRectF stageOf(QSize size)
+{
+    const qreal margin = size.height() * 0.07;
+    return QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin * 1.3, margin, -margin * 1.3, -margin);
+}
+
+constexpr QPainter::RenderHints pictureHints =
+    QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+
+}  // namespace
+
 QImage PictureRenderer::render(const PictureRecipe& recipe, QSize size) const
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    const QRectF canvas(QPointF(0, 0), QSizeF(size));
-    paintBackground(p, canvas, recipe.background.value_or(defaultBackground(recipe)));
-    const qreal margin = size.height() * 0.07;
-    paintSubject(p, recipe, canvas.adjusted(margin * 1.3, margin, -margin * 1.3, -margin));
+    p.setRenderHints(pictureHints);
+    paintBackground(p, QRectF(QPointF(0, 0), QSizeF(size)), recipe.background.value_or(defaultBackground(recipe)));
+    paintSubject(p, recipe, stageOf(size));
+    return image;
+}
+
+QImage PictureRenderer::renderSubject(const PictureRecipe& recipe, QSize size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(pictureHints);
+    paintSubject(p, recipe, stageOf(size));
     return image;
 }
 

@@ -28,6 +28,9 @@ public:
     explicit PictureRenderer(const EmojiLibrary& library) : m_library(library) {}
 
     QImage render(const PictureRecipe& recipe, QSize size) const;
+    // The subject alone, where render would put it, on a transparent picture: what the recipe
+    // draws, without the background every picture shares.
+    QImage renderSubject(const PictureRecipe& recipe, QSize size) const;
     const EmojiLibrary& library() const { return m_library; }
 
     // Every emoji of the topic that the library lacks, as "file:line: ..." messages.

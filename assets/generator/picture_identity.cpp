@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
 namespace rz::assets {
 
 namespace {
@@ -105,6 +109,82 @@ QString genderName(Gender gender)
             break;
     }
     return QStringLiteral("nobody in particular");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outlines
+
+namespace {
+
+// How far, in pixels, an outline may lie from the other's and still count as on it: a part
+// moved or redrawn a little stays the same part.
+constexpr int outlineTolerance = 3;
+
+bool opaque(QRgb pixel)
+{
+    return qAlpha(pixel) >= 128;
+}
+
+// Two neighbouring pixels lie on an outline when one is drawn and the other is not, or when
+// both are drawn in clearly different colours. The faint ground shadow is not drawn.
+bool edgeBetween(QRgb a, QRgb b)
+{
+    if (opaque(a) != opaque(b))
+        return true;
+    if (!opaque(a))
+        return false;
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+}
+
+void setBit(QList<quint64>& bits, qsizetype index)
+{
+    bits[index / 64] |= quint64(1) << (index % 64);
+}
+
+}  // namespace
+
+DrawingOutline::DrawingOutline(const QImage& subject)
+{
+    // Compared as drawn (premultiplied), so the soft rim of a shape counts as part of its outline.
+    const QImage image = subject.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_width = image.width();
+    m_height = image.height();
+    const qsizetype words = (qsizetype(m_width) * m_height + 63) / 64;
+    m_lines.fill(0, words);
+    m_near.fill(0, words);
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* below = y + 1 < m_height ? reinterpret_cast<const QRgb*>(image.constScanLine(y + 1)) : nullptr;
+        for (int x = 0; x < m_width; ++x) {
+            const bool edge =
+                (x + 1 < m_width && edgeBetween(row[x], row[x + 1])) || (below && edgeBetween(row[x], below[x]));
+            if (!edge)
+                continue;
+            ++m_count;
+            setBit(m_lines, qsizetype(y) * m_width + x);
+            for (int ny = std::max(0, y - outlineTolerance); ny <= std::min(m_height - 1, y + outlineTolerance); ++ny)
+                for (int nx = std::max(0, x - outlineTolerance); nx <= std::min(m_width - 1, x + outlineTolerance);
+                     ++nx)
+                    setBit(m_near, qsizetype(ny) * m_width + nx);
+        }
+    }
+}
+
+qsizetype DrawingOutline::sharedBits(const QList<quint64>& lines, const QList<quint64>& area)
+{
+    qsizetype shared = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        shared += std::popcount(lines[i] & area[i]);
+    return shared;
+}
+
+double DrawingOutline::likeness(const DrawingOutline& other) const
+{
+    if (m_count == 0 || other.m_count == 0 || m_width != other.m_width || m_height != other.m_height)
+        return 0;
+    const double mine = double(sharedBits(m_lines, other.m_near)) / double(m_count);
+    const double theirs = double(sharedBits(other.m_lines, m_near)) / double(other.m_count);
+    return std::min(mine, theirs);
 }
 
 }  // namespace rz::assets

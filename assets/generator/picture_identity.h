@@ -8,6 +8,8 @@
 #include "recipe.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 namespace rz::assets {
@@ -28,5 +30,33 @@ Gender personShown(const PictureRecipe& recipe, const EmojiLibrary& library);
 Gender genderOfWord(const QString& word);
 
 QString genderName(Gender gender);
+
+// The outline of a drawing: every pixel where its colour changes, or where it meets the
+// transparent background, of the subject alone (PictureRenderer::renderSubject). Colours
+// themselves do not count, so the same figure dressed in other colours keeps its outline.
+class DrawingOutline {
+public:
+    explicit DrawingOutline(const QImage& subject);
+
+    // How much of the two outlines lie on each other, within a few pixels: the share of
+    // this outline near the other's and the share of the other near this one, whichever is
+    // smaller. 1 for the same drawing, low for two unrelated ones, 0 when either is empty.
+    double likeness(const DrawingOutline& other) const;
+
+    qsizetype size() const { return m_count; }
+
+private:
+    static qsizetype sharedBits(const QList<quint64>& lines, const QList<quint64>& area);
+
+    int m_width = 0;
+    int m_height = 0;
+    QList<quint64> m_lines;  // one bit per pixel, row after row
+    QList<quint64> m_near;   // the lines widened by the tolerance
+    qsizetype m_count = 0;
+};
+
+// Two drawings at least this alike show the same figure in the same pose (measured on
+// pictures drawn at topicPictureSize).
+constexpr double nearTwinLikeness = 0.82;
 
 }  // namespace rz::assets

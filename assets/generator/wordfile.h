@@ -1,8 +1,9 @@
 #pragma once
 
-// Reads the built-in topic list (Windows-1252): items end at a comma or a line end,
-// a double-quoted item may hold commas; a record is title, folder and nine words.
+// The built-in topic list as the generator wants it, read by the games' own reader
+// (formats/word_file.h): a record is title, folder and nine words, in Windows-1252.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,10 @@ namespace rz::assets {
 struct TopicWords {
     QString title;
     QString folder;
-    QStringList words;  // nine, with code 146 already turned into an apostrophe
+    QStringList words;  // nine, with code 146 already turned into an apostrophe, as spoken
 };
 
-QString decodeWindows1252(const QByteArray& bytes);
-
-// Returns false with an error message when the file cannot be read or a record is cut short.
+// Returns false with an error message when the file cannot be read or breaks the format.
 bool readWordFile(const QString& path, QList<TopicWords>& topics, QString& error);
 QList<TopicWords> parseWordFile(const QByteArray& bytes, QString& error);
 

@@ -14,7 +14,7 @@
 
 #include "pronunciation.h"
 
-#include "toolkit/wav.h"
+#include "formats/wav.h"
 
 namespace rz::assets {
 

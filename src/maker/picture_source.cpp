@@ -1,5 +1,6 @@
 #include "picture_source.h"
 
+#include "formats/user_file.h"
 #include "toolkit/pictures.h"
 
 #include <QBuffer>
@@ -17,13 +18,11 @@ namespace {
 constexpr QSize vectorDrawSize{topicPictureSize * 4};
 
 // The last bytes of a file, up to 4 KiB.
-QByteArray fileTail(const QString& path)
+QByteArray fileTail(QFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     const qint64 tail = std::min<qint64>(file.size(), 4096);
-    file.seek(file.size() - tail);
+    if (!file.seek(file.size() - tail))
+        return {};
     return file.read(tail);
 }
 
@@ -31,12 +30,12 @@ QByteArray fileTail(const QString& path)
 // transfer lacks it, and the decoders show the missing part grey or empty without failing.
 // (Inside a JPEG's data the marker bytes cannot occur; a GIF is judged by its last byte, before
 // any padding.)
-bool looksWhole(const QString& path, const QByteArray& format)
+bool looksWhole(QFile& file, const QByteArray& format)
 {
     if (format == "jpeg")
-        return fileTail(path).contains("\xFF\xD9");
+        return fileTail(file).contains("\xFF\xD9");
     if (format == "gif") {
-        QByteArray tail = fileTail(path);
+        QByteArray tail = fileTail(file);
         while (tail.endsWith('\0'))
             tail.chop(1);
         return tail.endsWith(';');
@@ -49,15 +48,21 @@ bool looksWhole(const QString& path, const QByteArray& format)
 QImage readSourcePicture(const QString& path, QString& error)
 {
     const QString name = QFileInfo(path).fileName();
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        error = QStringLiteral("Il file %1 non c'è o non è un file.").arg(name);
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Non si riesce ad aprire %1: manca il permesso di leggerlo?").arg(name);
-        return {};
+    QFile file;
+    switch (openUserFile(file, path, maxPictureFileBytes)) {
+        case UserFileProblem::None:
+            break;
+        case UserFileProblem::Missing:
+            error = QFileInfo::exists(path)
+                        ? QStringLiteral("Non si riesce ad aprire %1: manca il permesso di leggerlo?").arg(name)
+                        : QStringLiteral("Il file %1 non c'è o non è un file.").arg(name);
+            return {};
+        case UserFileProblem::NotAFile:
+            error = userFileProblemText(UserFileProblem::NotAFile, name);
+            return {};
+        case UserFileProblem::TooLarge:
+            error = userFileProblemText(UserFileProblem::TooLarge, name);
+            return {};
     }
     QImageReader reader(&file);
     if (!reader.canRead()) {
@@ -75,14 +80,15 @@ QImage readSourcePicture(const QString& path, QString& error)
                     .arg(maxPicturePixels / 1'000'000);
         return {};
     }
-    if (!looksWhole(path, format)) {
+    if (!looksWhole(file, format)) {
         error = QStringLiteral("%1 è incompleto: il file finisce prima della fine dell'immagine.").arg(name);
         return {};
     }
 
     QImage image;
     if (format == "svg" || format == "svgz") {
-        QImageReader vector(path);
+        file.seek(0);
+        QImageReader vector(&file, format);
         if (size.isValid() && !size.isEmpty())
             vector.setScaledSize(size.scaled(vectorDrawSize, Qt::KeepAspectRatioByExpanding));
         vector.read(&image);

@@ -1,8 +1,9 @@
 #include "topic_files.h"
 
-#include "toolkit/wav.h"
-#include "vocabulary/windows1252.h"
-#include "vocabulary/word_file.h"
+#include "formats/topic_names.h"
+#include "formats/wav.h"
+#include "formats/windows1252.h"
+#include "formats/word_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +19,17 @@ namespace {
 
 QString wordFileName(const QString& name)
 {
-    return name + QStringLiteral(".txt");
+    return topicFileName(name, TopicFile::Words);
 }
 
 QString pictureName(const QString& name, int index)
 {
-    return name + QString::number(index) + QStringLiteral(".jpg");
+    return topicFileName(name, TopicFile::Picture, index);
 }
 
 QString voiceName(const QString& name, int index)
 {
-    return name + QString::number(index) + QStringLiteral(".wav");
+    return topicFileName(name, TopicFile::Voice, index);
 }
 
 // The files a topic of that name may own in its folder, of any earlier version of it.
@@ -214,14 +215,10 @@ QString draftProblem(const TopicDraft& draft)
 
 QByteArray encodeWordFile(const QStringList& words)
 {
-    bool utf8 = !fitsWindows1252(words);
-    if (!utf8) {
-        // A Windows-1252 file whose bytes happen to be valid UTF-8 would be read as UTF-8.
-        QList<QByteArray> items;
-        for (const QString& word : words)
-            items << lineOf(word, false);
-        utf8 = decodeWordFileItems(items) != words;
-    }
+    // A Windows-1252 line whose bytes happen to be valid UTF-8 would be read as UTF-8.
+    const bool utf8 = !fitsWindows1252(words) || std::any_of(words.begin(), words.end(), [](const QString& word) {
+        return decodeWordFileLine(lineOf(word, false)) != word;
+    });
     QByteArray bytes;
     for (const QString& word : words)
         bytes += lineOf(word, utf8) + "\r\n";

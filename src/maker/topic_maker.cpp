@@ -6,7 +6,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 #include "vocabulary/topic_loader.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "voice.h"
 
-#include "toolkit/wav.h"
+#include "formats/user_file.h"
+#include "formats/wav.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,10 +16,6 @@
 #include <cstring>
 
 namespace {
-
-// The file's largest size worth reading: maxVoiceSeconds of 8 channels of 64-bit samples at
-// 192 kHz would be more; real pronunciations are far below.
-constexpr qint64 maxWavBytes = 64 * 1024 * 1024;
 
 // Full scale is 1.0 below and just under it above, as in every integer format.
 qint16 toSample16(double value)
@@ -38,7 +35,7 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     wav::Layout layout;
-    switch (wav::readLayout(buffer, layout)) {
+    switch (wav::readPlayableLayout(buffer, layout)) {
         case wav::Problem::None:
             break;
         case wav::Problem::NotWav:
@@ -49,17 +46,17 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
             return fail(QStringLiteral("manca il formato prima dei suoni."));
         case wav::Problem::NoData:
             return fail(QStringLiteral("non contiene suoni."));
+        case wav::Problem::SampleFormat:
+            return fail(QStringLiteral("il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile."));
+        case wav::Problem::OutOfRange:
+            return fail(QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).")
+                            .arg(layout.rate)
+                            .arg(layout.channels));
     }
-    const quint16 format = layout.sampleFormat();
+    const bool floating = layout.sampleFormat() == wav::floatFormat;
     const quint16 bits = layout.bits;
     const quint16 channels = layout.channels;
     const quint32 rate = layout.rate;
-    const bool pcm = format == wav::pcmFormat && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    const bool floating = format == wav::floatFormat && (bits == 32 || bits == 64);
-    if (!pcm && !floating)
-        return fail(QStringLiteral("il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile."));
-    if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
-        return fail(QStringLiteral("frequenza o canali fuori misura (%1 Hz, %2 canali).").arg(rate).arg(channels));
     // A recorder that was cut off may leave the size open: take what is there.
     const qsizetype body = qsizetype(layout.dataOffset);
     const qsizetype available = std::min<qsizetype>(layout.dataSize, data.size() - body);
@@ -99,16 +96,22 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
 std::optional<Voice> importWav(const QString& path, QString& error)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Non si riesce ad aprire %1.").arg(name);
-        return std::nullopt;
+    QFile file;
+    switch (openUserFile(file, path, wav::maxFileBytes)) {
+        case UserFileProblem::None:
+            break;
+        case UserFileProblem::Missing:
+            error = QStringLiteral("Non si riesce ad aprire %1.").arg(name);
+            return std::nullopt;
+        case UserFileProblem::NotAFile:
+            error = userFileProblemText(UserFileProblem::NotAFile, name);
+            return std::nullopt;
+        case UserFileProblem::TooLarge:
+            error = QStringLiteral("%1 è troppo lungo per la pronuncia di una parola.").arg(name);
+            return std::nullopt;
     }
-    if (file.size() > maxWavBytes) {
-        error = QStringLiteral("%1 è troppo lungo per la pronuncia di una parola.").arg(name);
-        return std::nullopt;
-    }
-    return decodeWav(file.readAll(), name, error);
+    // Read no further than the bound, should the file grow meanwhile.
+    return decodeWav(file.read(wav::maxFileBytes), name, error);
 }
 
 bool saveVoice(const Voice& voice, const QString& path, QString& error)

@@ -24,6 +24,3 @@ private:
     const AppState& state_;
     SoundOutput& output_;
 };
-
-// True for a RIFF/WAVE file with a PCM or IEEE-float format chunk and a data chunk.
-bool isPlayableWav(const QString& path);

@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include "formats/user_file.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -32,8 +34,8 @@ QImage imageOnMappedMemory(QSize size, QImage::Format format)
     const qint64 bytes = qint64(bytesPerLine) * size.height();
     if (bytes > qint64(pictureMemoryLimitMb) << 20)
         return {};
-    void* memory = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                        -1, 0);
+    void* memory =
+        mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED)
         return {};
     struct Mapping {
@@ -70,7 +72,20 @@ QImage readBounded(QImageReader& reader, Memory memory = Memory::Allocator)
 
 QImage decode(const PicturesAhead::File& file, Memory memory = Memory::Allocator)
 {
-    QImageReader reader(file.path, file.format);
+    QFile device;
+    if (openUserFile(device, file.path, maxPictureFileBytes) != UserFileProblem::None)
+        return {};
+    // Told nothing, the reader tries the format the file's suffix names first, when the bytes
+    // are of that format, as it does when it opens the file by name itself.
+    QByteArray format = file.format;
+    if (format.isEmpty()) {
+        const QByteArray suffix = QFileInfo(file.path).suffix().toLower().toLatin1();
+        if (!suffix.isEmpty() && QImageReader(&device, suffix).canRead())
+            format = suffix;
+        if (!device.seek(0))
+            return {};
+    }
+    QImageReader reader(&device, format);
     if (!file.format.isEmpty())
         reader.setAutoDetectImageFormat(false);
     return readBounded(reader, memory);
@@ -277,7 +292,8 @@ void refreshPictures(QWidget* window)
         const auto fit = PictureFit(label->property(fitProperty).toInt());
         // A stretched picture follows its label by itself; it is read again only when it
         // should now come from the other file.
-        if (fit != PictureFit::Natural && sourceFor(label, path.toString()) == label->property(sourceProperty).toString())
+        if (fit != PictureFit::Natural &&
+            sourceFor(label, path.toString()) == label->property(sourceProperty).toString())
             continue;
         const QString name = label->accessibleName();
         loadPicture(label, path.toString(), fit);

@@ -17,7 +17,9 @@ class QLabel;
 class QWidget;
 
 // Decodes a JPEG, BMP or GIF (or any format Qt reads) by path. A missing, unreadable,
-// truncated or absurdly large file gives a null image: the caller tests for it. `format` names
+// truncated or absurdly large file gives a null image: the caller tests for it. Only a plain
+// file is read (formats/user_file.h): a named pipe or a device under a picture's name gives a
+// null image at once instead of keeping the program waiting. `format` names
 // the file's format where it is known, and then no other is tried: told nothing, Qt tries
 // every image plug-in on a format it reads itself, such as PNG, loading them all.
 QImage readPicture(const QString& path, const QByteArray& format = {});
@@ -90,6 +92,8 @@ private:
 
 // The largest picture the program decodes, in pixels; larger ones count as unreadable.
 constexpr qint64 maxPicturePixels = 40'000'000;
+// The largest picture file the program reads: the largest picture uncompressed.
+constexpr qint64 maxPictureFileBytes = maxPicturePixels * 4;
 // The memory Qt may give one picture being decoded. A word file's picture may be anything:
 // this keeps a hostile one from taking all memory, whoever decodes it.
 constexpr int pictureMemoryLimitMb = 256;

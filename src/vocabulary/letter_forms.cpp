@@ -1,6 +1,6 @@
 #include "letter_forms.h"
 
-#include "windows1252.h"
+#include "formats/windows1252.h"
 
 #include <QList>
 #include <QStringView>

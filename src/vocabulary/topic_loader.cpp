@@ -1,8 +1,10 @@
 #include "topic_loader.h"
 
 #include "letter_forms.h"
-#include "word_file.h"
 
+#include "formats/topic_names.h"
+#include "formats/user_file.h"
+#include "formats/word_file.h"
 #include "shell/app.h"
 #include "toolkit/pictures.h"
 
@@ -57,13 +59,20 @@ QString faultReason(const WordFileFault& fault, const QString& fileName)
         case Kind::ReadError:
             return QStringLiteral("Non si riesce a leggere %1 fino in fondo.").arg(fileName);
         case Kind::None:
+        case Kind::PartRecord:  // a list of topics only
             break;
     }
     return QStringLiteral("Non si riesce ad aprire %1 come file.").arg(fileName);
 }
 
-QString pictureReason(const QString& name)
+// Why the picture at `path` could not be read: a file that is no picture at all (a pipe, a
+// device, a folder) or too large is told so; anything else is missing or unreadable.
+QString pictureReason(const QString& path, const QString& name)
 {
+    QFile probe;
+    const UserFileProblem problem = openUserFile(probe, path, maxPictureFileBytes);
+    if (problem == UserFileProblem::NotAFile || problem == UserFileProblem::TooLarge)
+        return userFileProblemText(problem, name);
     return QStringLiteral("Manca o non si legge l'immagine %1.").arg(name);
 }
 
@@ -103,12 +112,12 @@ QString topicSoundName(const AppState& state, int word)
 
 QString userPicturePath(const AppState& state, int number)
 {
-    return state.userFileFolder + state.topicFolder + QString::number(number) + QStringLiteral(".jpg");
+    return state.userFileFolder + topicFileName(state.topicFolder, TopicFile::Picture, number);
 }
 
 QString userSoundPath(const AppState& state, int number)
 {
-    return state.userFileFolder + state.topicFolder + QString::number(number) + QStringLiteral(".wav");
+    return state.userFileFolder + topicFileName(state.topicFolder, TopicFile::Voice, number);
 }
 
 void loadTopic(App& app, QWidget* owner)
@@ -148,7 +157,7 @@ void loadTopic(App& app, QWidget* owner)
         if (readPicture(picture).isNull()) {
             // named with its topic's folder, as it lies in the pictures folder
             const QString name = state.topicFolder + QLatin1Char('/') + QFileInfo(picture).fileName();
-            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(name), owner);
+            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(picture, name), owner);
             return;
         }
     }
@@ -199,7 +208,7 @@ void loadUserFile(App& app, QWidget* owner)
         const QString picture = userPicturePath(state, state.pictureNumber[k]);
         if (readPicture(picture).isNull()) {
             const QString name = QFileInfo(picture).fileName();
-            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(name), owner);
+            reportLoadError(app, QStringLiteral("  Picture(s) not found ! "), pictureReason(picture, name), owner);
             return;
         }
     }

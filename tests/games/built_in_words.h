@@ -2,7 +2,7 @@
 
 #include "vocabulary/get_words.h"
 #include "vocabulary/letter_forms.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QFile>
 #include <QStringList>

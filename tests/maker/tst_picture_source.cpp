@@ -1,3 +1,4 @@
+#include "stuck_files.h"
 #include "test_case.h"
 #include "test_platform.h"
 
@@ -67,6 +68,8 @@ private slots:
     void everyFormatRead();
     void badPictureExplained_data();
     void badPictureExplained();
+    void pictureThatIsNoFileExplainedAtOnce_data();
+    void pictureThatIsNoFileExplainedAtOnce();
     void cropCoversFrame_data();
     void cropCoversFrame();
     void dragMovesFrame();
@@ -135,6 +138,26 @@ void TestPictureSource::badPictureExplained()
     QString error;
     QVERIFY(readSourcePicture(path, error).isNull());
     QCOMPARE(error, message);
+}
+
+void TestPictureSource::pictureThatIsNoFileExplainedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zeros";
+}
+
+// A named pipe kept the reader waiting for a writer; a device never ends.
+void TestPictureSource::pictureThatIsNoFileExplainedAtOnce()
+{
+    QFETCH(QString, kind);
+    const QString path = folder_.filePath(kind + QStringLiteral(".jpg"));
+    QVERIFY(kind == u"pipe" ? stuck::makePipe(path) : stuck::linkToZeros(path));
+    QString error;
+    const auto read = stuck::withinBound(path, [&] { return readSourcePicture(path, error); });
+    QVERIFY2(read, "the reader waited");
+    QVERIFY(read->isNull());
+    QCOMPARE(error, kind + QStringLiteral(".jpg non è un file normale (è una cartella, una pipe o un dispositivo)."));
 }
 
 void TestPictureSource::cropCoversFrame_data()

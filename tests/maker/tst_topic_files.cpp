@@ -2,10 +2,11 @@
 #include "test_case.h"
 #include "test_platform.h"
 
+#include "formats/wav.h"
 #include "maker/topic_files.h"
 #include "shell/sound.h"
 #include "vocabulary/topic_loader.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -102,7 +103,7 @@ void TestTopicFiles::savedTopicLoadsInGames()
         const QImage picture(userPicturePath(t.state(), n));
         QCOMPARE(picture.size(), topicPictureSize);
         QVERIFY(closeTo(picture.pixelColor(125, 90), wordColour(n)));
-        QVERIFY(isPlayableWav(userSoundPath(t.state(), n)));
+        QVERIFY(wav::isPlayableWav(userSoundPath(t.state(), n)));
     }
 }
 
@@ -125,15 +126,15 @@ void TestTopicFiles::wordFileEncoding()
     QFETCH(QStringList, words);
     QFETCH(QByteArray, bytes);
     QCOMPARE(encodeWordFile(words), bytes);
-    // And the games read the words back.
-    QList<QByteArray> items;
+    // And the games read the words back, one a line.
+    QStringList read;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     WordFileReader reader(buffer);
     QByteArray item;
     while (reader.next(item) == WordFileReader::Result::Item)
-        items << item;
-    QCOMPARE(decodeWordFileItems(items), words);
+        read << decodeWordFileLine(item);
+    QCOMPARE(read, words);
 }
 
 void TestTopicFiles::topicNames_data()

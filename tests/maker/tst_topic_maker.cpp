@@ -311,7 +311,7 @@ void TestTopicMaker::topicMadeOnScreenPlaysInGames()
         const QImage shown(userPicturePath(game.state(), n));
         QCOMPARE(shown.size(), topicPictureSize);
         QVERIFY(qAbs(shown.pixelColor(125, 90).hue() - wordColour(n).hue()) < 8);
-        QVERIFY(isPlayableWav(userSoundPath(game.state(), n)));
+        QVERIFY(wav::isPlayableWav(userSoundPath(game.state(), n)));
     }
 }
 
@@ -528,7 +528,7 @@ void TestTopicMaker::voiceHeardBeforeSaving()
     QVERIFY(m.window->PlayVoice->isEnabled());
     m.window->PlayVoice->click();
     QCOMPARE(m.t.sound.played.size(), 1);
-    QVERIFY(isPlayableWav(m.t.sound.played[0]));
+    QVERIFY(wav::isPlayableWav(m.t.sound.played[0]));
 
     // A file that is no WAV leaves the voice as it was.
     const QString bad = sources_.filePath(QStringLiteral("bad.wav"));
@@ -905,7 +905,7 @@ void TestTopicMaker::synthesisedVoiceHeard()
     QVERIFY(m.detailed.shown.isEmpty());
     QVERIFY(m.window->draft().words[0].voice);
     QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
-    QVERIFY(isPlayableWav(m.t.sound.played[0]));
+    QVERIFY(wav::isPlayableWav(m.t.sound.played[0]));
 }
 
 // A topic saved earlier with its voices: a word changed after opening it no longer says what

@@ -1,6 +1,8 @@
+#include "stuck_files.h"
 #include "test_case.h"
 #include "test_platform.h"
 
+#include "formats/wav.h"
 #include "maker/voice.h"
 #include "pronunciation.h"
 #include "shell/sound.h"
@@ -110,6 +112,8 @@ private slots:
     void unusableWavExplained_data();
     void unusableWavExplained();
     void savedVoiceIsWhatGamesPlay();
+    void voiceThatIsNoFileExplainedAtOnce_data();
+    void voiceThatIsNoFileExplainedAtOnce();
     void synthesiserFound_data();
     void synthesiserFound();
     void synthesiserStartedWithArgumentList();
@@ -205,6 +209,27 @@ void TestVoice::unusableWavExplained()
     QCOMPARE(error, QStringLiteral("a.wav non è un WAV utilizzabile: ") + why);
 }
 
+void TestVoice::voiceThatIsNoFileExplainedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zeros";
+}
+
+// A named pipe kept the import waiting for a writer; /dev/zero never ends.
+void TestVoice::voiceThatIsNoFileExplainedAtOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind + QStringLiteral(".wav"));
+    QVERIFY(kind == u"pipe" ? stuck::makePipe(path) : stuck::linkToZeros(path));
+    QString error;
+    const auto voice = stuck::withinBound(path, [&] { return importWav(path, error); });
+    QVERIFY2(voice, "the import waited");
+    QVERIFY(!*voice);
+    QCOMPARE(error, kind + QStringLiteral(".wav non è un file normale (è una cartella, una pipe o un dispositivo)."));
+}
+
 void TestVoice::savedVoiceIsWhatGamesPlay()
 {
     const QString in = folder_.filePath(QStringLiteral("float.wav"));
@@ -214,7 +239,7 @@ void TestVoice::savedVoiceIsWhatGamesPlay()
     QVERIFY2(voice, qPrintable(error));
     const QString out = folder_.filePath(QStringLiteral("saved.wav"));
     QVERIFY2(saveVoice(*voice, out, error), qPrintable(error));
-    QVERIFY(isPlayableWav(out));
+    QVERIFY(wav::isPlayableWav(out));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -1,6 +1,6 @@
 #include "test_platform.h"
 
-#include "toolkit/wav.h"
+#include "formats/wav.h"
 
 #include "shell/startup.h"
 

@@ -4,7 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
-#include "vocabulary/word_file.h"
+#include "formats/word_file.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,6 +9,31 @@
 class LetterFormsTest : public TestCase {
     Q_OBJECT
 private slots:
+    void letterForms_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("146 is the apostrophe") << u"l\u2019acqua"_qs << u"l'acqua"_qs << u"L'ACQUA"_qs;
+        QTest::newRow("224") << u"la città"_qs << u"la città"_qs << u"LA CITTÀ"_qs;
+        QTest::newRow("247 and 255 by the range") << u"\u00F7\u00FF"_qs << u"\u00F7\u00FF"_qs << u"\u00D7\u00DF"_qs;
+        QTest::newRow("capitals, blanks, hyphens, digits stay")
+            << u"Già l'8-bit"_qs << u"Già l'8-bit"_qs << u"GIÀ L'8-BIT"_qs;
+        QTest::newRow("Windows-1252 letters outside the ranges stay") << u"šœž€ß"_qs << u"šœž€ß"_qs << u"šœž€ß"_qs;
+        QTest::newRow("letters Windows-1252 lacks") << u"şα"_qs << u"şα"_qs << u"ŞΑ"_qs;
+        QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U00010428x") << QString::fromUcs4(U"\U00010428x")
+                                        << QString::fromUcs4(U"\U00010400X");
+    }
+    void letterForms()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, display);
+        QFETCH(QString, capital);
+        QCOMPARE(displayForm(word), display);
+        QCOMPARE(capitalForm(displayForm(word)), capital);
+    }
+
+
     void capitalCodes_data()
     {
         QTest::addColumn<int>("code");

@@ -1,3 +1,4 @@
+#include "stuck_files.h"
 #include "test_case.h"
 #include "topic_fixtures.h"
 
@@ -413,6 +414,29 @@ private slots:
         loadUserFile(t.app);
 
         checkReported(t, picturesNotFound("cose4.jpg"));
+    }
+
+    // A named pipe under a picture's name kept the load waiting for a writer for good; it and a
+    // device that never ends are told at once for what they are.
+    void aPictureThatIsNoFileIsToldAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zeros";
+    }
+    void aPictureThatIsNoFileIsToldAtOnce()
+    {
+        QFETCH(QString, kind);
+        TestApp t;
+        t.state().wordFilePath = writeUserFile(t, "cose.txt", wordLines(9));
+        writeUserPictures(t.folder.path(), "cose", {0, 1, 2, 3, 5, 6, 7, 8});
+        const QString bad = t.path("cose4.jpg");
+        QVERIFY(kind == "pipe" ? stuck::makePipe(bad) : stuck::linkToZeros(bad));
+
+        QVERIFY2(stuck::withinBound(bad, [&] { return (loadUserFile(t.app), true); }), "the load waited");
+
+        checkReported(t, QStringLiteral("  Picture(s) not found ! \ncose4.jpg non è un file normale (è una cartella, "
+                                        "una pipe o un dispositivo)."));
     }
 
     void pathsLongerThan256Characters()

@@ -1,5 +1,7 @@
 #include "wav.h"
 
+#include "user_file.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -74,6 +76,33 @@ Problem readLayout(QIODevice& device, Layout& layout)
             return Problem::NoData;
     }
     return Problem::NoData;
+}
+
+Problem playableProblem(const Layout& layout)
+{
+    const quint16 format = layout.sampleFormat();
+    const quint16 bits = layout.bits;
+    const bool pcm = format == pcmFormat && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool floating = format == floatFormat && (bits == 32 || bits == 64);
+    if (!pcm && !floating)
+        return Problem::SampleFormat;
+    if (layout.channels < 1 || layout.channels > 8 || layout.rate < 1000 || layout.rate > 384000)
+        return Problem::OutOfRange;
+    return Problem::None;
+}
+
+Problem readPlayableLayout(QIODevice& device, Layout& layout)
+{
+    const Problem problem = readLayout(device, layout);
+    return problem == Problem::None ? playableProblem(layout) : problem;
+}
+
+bool isPlayableWav(const QString& path)
+{
+    QFile file;
+    Layout layout;
+    return openUserFile(file, path, maxFileBytes) == UserFileProblem::None &&
+           readPlayableLayout(file, layout) == Problem::None;
 }
 
 QByteArray encode16(int rate, int channels, std::span<const qint16> samples)

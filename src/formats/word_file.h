@@ -65,10 +65,11 @@ private:
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(QByteArrayView bytes);
 
-// The text of a word file's items. Today's editors save UTF-8, older files are Windows-1252:
-// when every item is valid UTF-8 the file is read as UTF-8, otherwise as Windows-1252. (Plain
-// ASCII reads the same either way.)
-QStringList decodeWordFileItems(const QList<QByteArray>& items);
+// The text of a user word file's line. Today's editors save UTF-8, older files are
+// Windows-1252, and a file a teacher added to from another editor holds both: each line is read
+// as UTF-8 when it is valid UTF-8, otherwise as Windows-1252. (Plain ASCII reads the same
+// either way.) A line's items are read alike.
+QString decodeWordFileLine(QByteArrayView bytes);
 
 // A user's word file holds 9 to 101 words.
 constexpr int minUserWords = 9;
@@ -76,15 +77,24 @@ constexpr int maxUserWords = 101;
 
 // What is wrong with a word file that could not be used.
 struct WordFileFault {
-    enum class Kind { None, ReadError, EmptyItem, ControlCharacter, TooLong, TooFewWords, TooManyWords };
+    enum class Kind {
+        None,
+        ReadError,
+        EmptyItem,
+        ControlCharacter,
+        TooLong,
+        TooFewWords,
+        TooManyWords,
+        PartRecord,  // the list of topics ends inside a record
+    };
     Kind kind = Kind::None;
     int line = 0;       // for a bad item: its line, from 1
     int wordCount = 0;  // for too few words: how many the file holds
 };
 
-// The words of a user's word file, or nothing when the file is not one: unreadable, a bad
-// item, fewer than 9 or more than 101 items; `fault`, when given, then says which. Reading
-// stops at the 102nd item.
+// The words of a user's word file, each line in its own encoding (decodeWordFileLine), or
+// nothing when the file is not one: unreadable, a bad item, fewer than 9 or more than 101
+// items; `fault`, when given, then says which. Reading stops at the 102nd item.
 std::optional<QStringList> readUserWordFile(QIODevice& device, WordFileFault* fault = nullptr);
 
 // One topic of the list of built-in topics: eleven items, the title, the folder and the nine
@@ -103,3 +113,7 @@ enum class TopicSearch { Found, NotFound, Unreadable };
 // found; `fault`, when given, then says what is wrong and where.
 TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record,
                             WordFileFault* fault = nullptr);
+
+// Every record of the list of topics, in order; nothing when an item breaks the format or the
+// file ends inside a record (`fault`, when given, then says which and where).
+std::optional<QList<TopicRecord>> readTopicList(QIODevice& device, WordFileFault* fault = nullptr);

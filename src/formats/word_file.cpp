@@ -186,20 +186,11 @@ bool isValidUtf8(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
-QStringList decodeWordFileItems(const QList<QByteArray>& items)
+QString decodeWordFileLine(QByteArrayView bytes)
 {
-    bool utf8 = true;
-    for (const QByteArray& item : items) {
-        if (!isValidUtf8(item)) {
-            utf8 = false;
-            break;
-        }
-    }
-    QStringList text;
-    text.reserve(items.size());
-    for (const QByteArray& item : items)
-        text << (utf8 ? QString(itemDecoder().decode(item)) : decodeWindows1252(item));
-    return text;
+    QStringDecoder decoder = itemDecoder();
+    const QString text = decoder.decode(bytes);
+    return decoder.hasError() ? decodeWindows1252(bytes) : text;
 }
 
 namespace {
@@ -239,6 +230,7 @@ std::optional<QStringList> readUserWordFile(QIODevice& device, WordFileFault* fa
     using Kind = WordFileFault::Kind;
     WordFileReader reader(device);
     QList<QByteArray> items;
+    QList<int> lines;
     QByteArray item;
     for (;;) {
         const WordFileReader::Result result = reader.next(item);
@@ -249,10 +241,28 @@ std::optional<QStringList> readUserWordFile(QIODevice& device, WordFileFault* fa
         if (items.size() == maxUserWords)  // a 102nd item: no need to read further
             return failWith(fault, {.kind = Kind::TooManyWords});
         items << item;
+        lines << reader.line();
     }
     if (items.size() < minUserWords)
         return failWith(fault, {.kind = Kind::TooFewWords, .wordCount = static_cast<int>(items.size())});
-    return decodeWordFileItems(items);
+    // The items of one line are decoded together, as the line they were written in: the line's
+    // bytes are its items with the commas that parted them (quotes make no difference to
+    // whether the bytes are UTF-8).
+    QStringList words;
+    words.reserve(items.size());
+    for (qsizetype first = 0; first < items.size();) {
+        qsizetype end = first + 1;
+        while (end < items.size() && lines[end] == lines[first])
+            ++end;
+        QByteArray line = items[first];
+        for (qsizetype i = first + 1; i < end; ++i)
+            line += ',' + items[i];
+        const bool utf8 = isValidUtf8(line);
+        for (qsizetype i = first; i < end; ++i)
+            words << (utf8 ? QString(itemDecoder().decode(items[i])) : decodeWindows1252(items[i]));
+        first = end;
+    }
+    return words;
 }
 
 TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord& record, WordFileFault* fault)
@@ -283,5 +293,28 @@ TopicSearch findTopicRecord(QIODevice& device, const QString& title, TopicRecord
             record = std::move(candidate);
             return TopicSearch::Found;
         }
+    }
+}
+
+std::optional<QList<TopicRecord>> readTopicList(QIODevice& device, WordFileFault* fault)
+{
+    WordFileReader reader(device);
+    QList<TopicRecord> records;
+    QByteArray item;
+    for (;;) {
+        TopicRecord record;
+        for (int n = 0; n < 11; ++n) {
+            const WordFileReader::Result result = reader.next(item);
+            if (result == WordFileReader::Result::Failed)
+                return failWith(fault, readerFault(reader));
+            if (result == WordFileReader::Result::End) {
+                if (n == 0)
+                    return records;
+                return failWith(fault, {.kind = WordFileFault::Kind::PartRecord, .line = reader.line()});
+            }
+            QString& into = n == 0 ? record.title : n == 1 ? record.folder : record.words[n - 2];
+            into = decodeWindows1252(item);
+        }
+        records << std::move(record);
     }
 }

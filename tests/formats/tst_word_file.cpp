@@ -1,7 +1,7 @@
 #include "test_case.h"
-#include "vocabulary/letter_forms.h"
-#include "vocabulary/windows1252.h"
-#include "vocabulary/word_file.h"
+
+#include "formats/windows1252.h"
+#include "formats/word_file.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -174,8 +174,10 @@ private slots:
         QTest::newRow("bad item a byte a read") << QByteArray("a,b,,c") << 1;
         // found by the fuzzer
         QTest::newRow("UTF-8 file with its mark, two bytes a read")
-            << QByteArray("\xEF\xBB\xBFil caff\xC3\xA8\r\nl\xE2\x80\x99""acqua\r\nil t\xC3\xA8\r\nla spremuta\r\n"
-                          "il latte\r\nla limonaata\r\n")
+            << QByteArray(
+                   "\xEF\xBB\xBFil caff\xC3\xA8\r\nl\xE2\x80\x99"
+                   "acqua\r\nil t\xC3\xA8\r\nla spremuta\r\n"
+                   "il latte\r\nla limonaata\r\n")
             << 2;
     }
     void itemsDoNotDependOnHowTheBytesArrive()
@@ -187,30 +189,6 @@ private slots:
         const ReadItems pieces = readAllItems(device);
         QCOMPARE(pieces.items, whole.items);
         QCOMPARE(pieces.failed, whole.failed);
-    }
-
-    void letterForms_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("capital");
-        QTest::newRow("146 is the apostrophe") << u"l\u2019acqua"_qs << u"l'acqua"_qs << u"L'ACQUA"_qs;
-        QTest::newRow("224") << u"la città"_qs << u"la città"_qs << u"LA CITTÀ"_qs;
-        QTest::newRow("247 and 255 by the range") << u"\u00F7\u00FF"_qs << u"\u00F7\u00FF"_qs << u"\u00D7\u00DF"_qs;
-        QTest::newRow("capitals, blanks, hyphens, digits stay")
-            << u"Già l'8-bit"_qs << u"Già l'8-bit"_qs << u"GIÀ L'8-BIT"_qs;
-        QTest::newRow("Windows-1252 letters outside the ranges stay") << u"šœž€ß"_qs << u"šœž€ß"_qs << u"šœž€ß"_qs;
-        QTest::newRow("letters Windows-1252 lacks") << u"şα"_qs << u"şα"_qs << u"ŞΑ"_qs;
-        QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U00010428x") << QString::fromUcs4(U"\U00010428x")
-                                        << QString::fromUcs4(U"\U00010400X");
-    }
-    void letterForms()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, display);
-        QFETCH(QString, capital);
-        QCOMPARE(displayForm(word), display);
-        QCOMPARE(capitalForm(displayForm(word)), capital);
     }
 
     void windows1252RoundTripsEveryCode()
@@ -226,6 +204,34 @@ private slots:
         QCOMPARE(windows1252Code(U'ş'), -1);
     }
 
+    // A teacher adds lines from another editor: each line is read in its own encoding, so
+    // neither the UTF-8 lines nor the Windows-1252 ones come out garbled ("la cittÃ ").
+    void eachLineIsReadInItsOwnEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("words");
+        const QByteArray rest = "\n" + lines(7);
+        QStringList restWords;
+        for (int n = 0; n < 7; ++n)
+            restWords << QStringLiteral("word %1").arg(n);
+        QTest::newRow("UTF-8, then Windows-1252")
+            << "la citt\xC3\xA0\nil caff\xE8" + rest << QStringList{u"la città"_qs, u"il caffè"_qs} + restWords;
+        QTest::newRow("Windows-1252, then UTF-8")
+            << "la citt\xE0\r\nil caff\xC3\xA8\r" + rest << QStringList{u"la città"_qs, u"il caffè"_qs} + restWords;
+        // The items of a line go together: one bad item makes its whole line Windows-1252 ...
+        QTest::newRow("a line of two items") << "perch\xC3\xA9,caff\xE8\nla citt\xC3\xA0" + rest
+                                             << QStringList{u"perchÃ©"_qs, u"caffè"_qs, u"la città"_qs} + restWords;
+        // ... and a quoted item with a comma is one item of its line.
+        QTest::newRow("quoted") << "\"sale, pep\xE8\"\n\"citt\xC3\xA0, paese\"" + rest
+                                << QStringList{u"sale, pepè"_qs, u"città, paese"_qs} + restWords;
+    }
+    void eachLineIsReadInItsOwnEncoding()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, words);
+        QCOMPARE(readUserWords(file), std::optional<QStringList>(words));
+    }
+
     void aFileIsReadAsUtf8WhenItIsValidUtf8_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -239,8 +245,6 @@ private slots:
         QTest::newRow("Windows-1252 apostrophe") << "l\222acqua" + rest << u"l\u2019acqua"_qs;
         QTest::newRow("cut-off UTF-8 sequence") << "caff\xC3" + rest << u"caffÃ"_qs;
         QTest::newRow("overlong UTF-8") << "caff\xC0\xA8" + rest << u"caffÀ¨"_qs;
-        // one bad item makes the whole file Windows-1252
-        QTest::newRow("mixed") << "perch\xC3\xA9\ncaff\xE8" + rest << u"perchÃ©"_qs;
         QTest::newRow("byte order mark, then Windows-1252") << "\357\273\277caff\xE8" + rest << u"caffè"_qs;
     }
     void aFileIsReadAsUtf8WhenItIsValidUtf8()

@@ -170,7 +170,7 @@ void TestVoice::samplesBecome16Bit()
     // The games play such a file as it is.
     const QString path = folder_.filePath(QStringLiteral("%1.wav").arg(QTest::currentDataTag()));
     writeFile(path, wav);
-    QVERIFY(isPlayableWav(path));
+    QVERIFY(wav::isPlayableWav(path));
 }
 
 void TestVoice::unusableWavExplained_data()
@@ -380,7 +380,7 @@ void TestVoice::functionWordsSaidUnstressed()
     QString error;
     const QString out = folder_.filePath(QStringLiteral("said.wav"));
     QVERIFY2(rz::assets::speak(synthesiser.tools, {{text, out}}, error, &spoken), qPrintable(error));
-    QVERIFY(isPlayableWav(out));
+    QVERIFY(wav::isPlayableWav(out));
     QCOMPARE(stressMarks(spoken[0]), marks);
 }
 

@@ -113,6 +113,25 @@ Pcm tone(const Pieces& pieces)
     return pcm;
 }
 
+// Each word of a said text as festival was told to say it: "-" for a word marked as a function
+// word, then its number of stressed vowels ("-0" for a function word said unstressed).
+QString stressMarks(const SpokenText& text)
+{
+    QList<std::pair<bool, int>> words;  // function word, stressed vowels
+    for (const SpokenSegment& s : text.segments) {
+        if (s.word < 0)
+            continue;
+        while (words.size() <= s.word)
+            words.append({false, 0});
+        words[s.word].first = words[s.word].first || s.functionWord;
+        words[s.word].second += s.isVowel() && s.isStressed() ? 1 : 0;
+    }
+    QStringList marks;
+    for (const auto& [function, stressed] : words)
+        marks << (function ? QStringLiteral("-") : QString()) + QString::number(stressed);
+    return marks.join(u' ');
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -152,6 +171,8 @@ private slots:
     void everyLetterNameHasAnAudibleAccent();
     void misreadWordsSaidRight_data();
     void misreadWordsSaidRight();
+    void functionWordsSaidUnstressed_data();
+    void functionWordsSaidUnstressed();
 };
 
 void TestPronunciation::lexiconLines_data()
@@ -616,6 +637,39 @@ void TestPronunciation::misreadWordsSaidRight()
         syllables.last() += (syllables.last().isEmpty() ? QString() : QStringLiteral(" ")) + s.phone;
     }
     QCOMPARE(syllables.join(QStringLiteral(" | ")), phones);
+}
+
+// Built-in words with articles and prepositions: festival is given those as function words
+// without stress, and every other word with one stressed vowel.
+void TestPronunciation::functionWordsSaidUnstressed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("di") << "il succo di frutta"
+                        << "-0 1 -0 1";
+    QTest::newRow("della") << "la cassetta della posta"
+                           << "-0 1 -0 1";
+    QTest::newRow("del") << QString::fromUtf8("la macchina del caffè") << "-0 1 -0 1";
+    QTest::newRow("da") << "il ferro da stiro"
+                        << "-0 1 -0 1";
+    QTest::newRow("a") << "la scala a pioli"
+                       << "-0 1 -0 1";
+    QTest::newRow("article alone before its noun") << "gli occhiali"
+                                                   << "-0 1";
+}
+
+void TestPronunciation::functionWordsSaidUnstressed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, marks);
+    Tools tools;
+    tools.festival = QStringLiteral(RZ_FESTIVAL);
+    tools.lexicon = QStringLiteral(RZ_LEXICON);
+    QList<SpokenText> spoken;
+    QString error;
+    QVERIFY2(listPhones(tools, {text}, spoken, error), qPrintable(error));
+    QCOMPARE(stressMarks(spoken[0]), marks);
+    QCOMPARE(accentProblem(spoken[0]), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPronunciation)

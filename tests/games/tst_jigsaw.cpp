@@ -536,6 +536,56 @@ private slots:
         QVERIFY(g.t.random.script.empty());
         QVERIFY(g.t.messages.shown.empty());
     }
+
+    // The clue's box takes one line for a clue under 24 characters and two from 24 on.
+    void clueBoxOfOneOrTwoLines_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QRect>("boxTw");
+        QTest::newRow("Tema: I verbi (giocare)") << 76 << 23 << QRect(4680, 840, 4575, 615);
+        QTest::newRow("Tema: La camera da bagno") << 33 << 24 << QRect(4680, 480, 4575, 1155);
+    }
+    void clueBoxOfOneOrTwoLines()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, length);
+        QFETCH(QRect, boxTw);
+        JigsawGame g;
+        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
+        for (const QString& w : jigsawWords)
+            record += ',' + w.toLatin1();
+        writeFile(g.t.path("words_i.txt"), record + "\r\n");
+        g.t.random.script = {drawing(topic, 78), drawing(0, 9), drawing(0, 12), drawing(3, 12)};
+        g.j->Command1->click();
+        QCOMPARE(g.state().topicTitle, topicTitle(topic));
+        QCOMPARE(g.j->Label3->text().size(), length);
+        QCOMPARE(twips::rect(g.j->Picture1), boxTw);
+        QVERIFY(g.j->Picture1->isVisible());
+        // the whole clue shows, in as many lines as it needs
+        QVERIFY(g.j->Label3->heightForWidth(g.j->Label3->width()) <= g.j->Label3->height());
+        QCOMPARE(g.j->Label3->height(), g.j->Picture1->height());
+    }
+
+    // A window twice the design size: the pop-up's line, which the game sets smaller for the
+    // pop-up and back afterwards, is drawn twice as large as the design's both times.
+    void popupLineAtTheWindowsScale()
+    {
+        JigsawGame g;
+        const double resting = g.end->Label2->font().pointSizeF();
+        g.j->resize(1858, 1374);
+        g.start();
+        g.slide();
+        g.answer(QStringLiteral("gatto"));
+        double points = 0;
+        const auto seen = g.closeNextPopup([&] { points = g.end->Label2->font().pointSizeF(); });
+        g.t.clock.advance(1700);
+        QVERIFY(seen->shown);
+        QCOMPARE(points, 24.0);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), 2 * resting);
+        g.j->resize(929, 687);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), resting);
+    }
 };
 
 QTEST_MAIN(JigsawTest)

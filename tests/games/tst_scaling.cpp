@@ -15,9 +15,11 @@
 #include "vocabulary/get_words.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDirIterator>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -517,6 +519,33 @@ private slots:
         Options& options = t.app.form<Options>();
         QTest::keyClick(&options, Qt::Key_F11);
         QVERIFY(!(options.windowState() & Qt::WindowFullScreen));
+    }
+
+    // F11 held down makes the screen full screen once: the key's repeats are no presses.
+    void f11HeldDownTogglesOnce()
+    {
+        GameTestApp t;
+        startReadyToPlay(t);
+        MenuForm& menu = t.app.form<MenuForm>();
+        QApplication::setActiveWindow(&menu);
+        const auto key = [&](QEvent::Type type, bool repeat) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &menu;
+            QKeyEvent event(type, Qt::Key_F11, Qt::NoModifier, QString(), repeat);
+            QApplication::sendEvent(target, &event);
+        };
+        const auto hold = [&](int repeats) {
+            key(QEvent::KeyPress, false);
+            for (int i = 0; i < repeats; ++i) {
+                key(QEvent::KeyRelease, true);
+                key(QEvent::KeyPress, true);
+            }
+            key(QEvent::KeyRelease, false);
+        };
+        QVERIFY(!(menu.windowState() & Qt::WindowFullScreen));
+        hold(5);
+        QVERIFY(menu.windowState() & Qt::WindowFullScreen);
+        hold(4);
+        QVERIFY(!(menu.windowState() & Qt::WindowFullScreen));
     }
 };
 

@@ -49,9 +49,7 @@ bool KeyPreview::isRepeat(const QKeyEvent& key)
     const bool sameMoment = key.timestamp() != 0 && released != releasedAt_.cend() && released.value() == key.timestamp();
     const bool heldLongEnough = released != releasedAt_.cend() && pressedAt_.contains(code) &&
                                 released.value() >= pressedAt_.value(code) + firstRepeatAfterMs;
-    const bool repeat = key.isAutoRepeat() || down_.contains(code) ||
-                        (sameMoment && (heldLongEnough || repeating_.contains(code)));
-    down_.insert(code);
+    const bool repeat = key.isAutoRepeat() || (sameMoment && (heldLongEnough || repeating_.contains(code)));
     pressedAt_.insert(code, key.timestamp());
     if (repeat)
         repeating_.insert(code);
@@ -66,15 +64,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyRelease: {
             const auto* key = static_cast<const QKeyEvent*>(event);
             // A release flagged as a repeat's leaves the key down.
-            if (!key->isAutoRepeat()) {
-                down_.remove(key->key());
+            if (!key->isAutoRepeat())
                 releasedAt_.insert(key->key(), key->timestamp());
-            }
             return false;
         }
         case QEvent::ApplicationDeactivate:
-            // Keys released in another program's window are never seen here.
-            down_.clear();
+            // Keys pressed in another program's window are never seen here.
             repeating_.clear();
             return false;
         case QEvent::KeyPress:

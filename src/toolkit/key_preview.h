@@ -13,8 +13,7 @@ class QKeyEvent;
 // It also makes a key held down act once: the repeats of Enter, Space or a character never
 // reach a control or a form, except the typing in a text box (a held letter or Space writes
 // on there, Enter never); keys that move or delete repeat as always. A repeat is known
-// by its flag, by coming while the key is still down (no release since its last press), or by
-// sharing its time with the release just before it: an X server that repeats a key sends a
+// by its flag, or by sharing its time with the release just before it: an X server that repeats a key sends a
 // release and a press at one moment for each repeat, and the flag is missing when the press
 // was not yet there to be seen with its release. The first press of a held Enter may close a
 // pop-up; the rest must not click what the screen behind it has in focus.
@@ -35,7 +34,6 @@ private:
     static constexpr quint64 firstRepeatAfterMs = 400;
 
     bool resending_ = false;
-    QSet<int> down_;                 // keys pressed and not yet released
     QSet<int> repeating_;            // keys whose last press was a repeat
     QHash<int, quint64> pressedAt_;  // the time of each key's last press
     QHash<int, quint64> releasedAt_; // the time of each key's last release

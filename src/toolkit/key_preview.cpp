@@ -46,7 +46,8 @@ bool KeyPreview::isRepeat(const QKeyEvent& key)
     // down long enough to start repeating, or was repeating already. (A release and a fresh
     // press stamped with one millisecond is a tool typing fast, not a key held.)
     const auto released = releasedAt_.constFind(code);
-    const bool sameMoment = key.timestamp() != 0 && released != releasedAt_.cend() && released.value() == key.timestamp();
+    const bool sameMoment =
+        key.timestamp() != 0 && released != releasedAt_.cend() && released.value() == key.timestamp();
     const bool heldLongEnough = released != releasedAt_.cend() && pressedAt_.contains(code) &&
                                 released.value() >= pressedAt_.value(code) + firstRepeatAfterMs;
     const bool repeat = key.isAutoRepeat() || (sameMoment && (heldLongEnough || repeating_.contains(code)));

@@ -34,7 +34,7 @@ private:
     static constexpr quint64 firstRepeatAfterMs = 400;
 
     bool resending_ = false;
-    QSet<int> repeating_;            // keys whose last press was a repeat
-    QHash<int, quint64> pressedAt_;  // the time of each key's last press
-    QHash<int, quint64> releasedAt_; // the time of each key's last release
+    QSet<int> repeating_;             // keys whose last press was a repeat
+    QHash<int, quint64> pressedAt_;   // the time of each key's last press
+    QHash<int, quint64> releasedAt_;  // the time of each key's last release
 };

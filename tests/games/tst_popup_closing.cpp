@@ -247,13 +247,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("path");
         QTest::addColumn<bool>("closes");
-        const std::pair<ClosePath, const char*> paths[] = {{ClosePath::Mouse, "mouse"},
-                                                           {ClosePath::Enter, "Enter"},
-                                                           {ClosePath::Space, "Space"},
-                                                           {ClosePath::Escape, "Escape"},
-                                                           {ClosePath::FrameClose, "close button"},
-                                                           {ClosePath::HeldEnter, "held Enter"},
-                                                           {ClosePath::HeldEnterFlagged, "held Enter, flagged repeats"}};
+        const std::pair<ClosePath, const char*> paths[] = {
+            {ClosePath::Mouse, "mouse"},
+            {ClosePath::Enter, "Enter"},
+            {ClosePath::Space, "Space"},
+            {ClosePath::Escape, "Escape"},
+            {ClosePath::FrameClose, "close button"},
+            {ClosePath::HeldEnter, "held Enter"},
+            {ClosePath::HeldEnterFlagged, "held Enter, flagged repeats"}};
         std::vector<std::pair<int, QByteArray>> rows;
         for (const GameInfo& info : gameCatalogue())
             rows.emplace_back(info.number, QByteArray(info.title) + " end");

@@ -201,8 +201,8 @@ void HeldKey::send(QEvent::Type type, bool flagged)
     QVERIFY2(target, "no window has the keyboard");
     const QString text = key_ == Qt::Key_Return || key_ == Qt::Key_Enter ? QStringLiteral("\r")
                          : key_ == Qt::Key_Space                         ? QStringLiteral(" ")
-                         : key_ >= Qt::Key_A && key_ <= Qt::Key_Z ? QString(QChar('a' + (key_ - Qt::Key_A)))
-                                                                  : QString();
+                         : key_ >= Qt::Key_A && key_ <= Qt::Key_Z        ? QString(QChar('a' + (key_ - Qt::Key_A)))
+                                                                         : QString();
     QKeyEvent event(type, key_, Qt::NoModifier, text, flagged);
     event.setTimestamp(time_);
     QApplication::sendEvent(target, &event);

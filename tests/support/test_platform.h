@@ -38,7 +38,6 @@ inline double drawing(int n, int of)
 
 class ScriptedRandom : public RandomSource {
 public:
-
     double next() override;
     void reseed() override { ++reseeds; }
     std::deque<double> script;

@@ -155,13 +155,22 @@ void Form::takeWindowSizeOf(const Form& other)
 {
     const Qt::WindowStates sizeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
     setWindowState((windowState() & ~(sizeStates | Qt::WindowMinimized)) | (other.windowState() & sizeStates));
+    if (other.windowState() & Qt::WindowFullScreen)
+        maximisedBeforeFullScreen_ = other.maximisedBeforeFullScreen_;
     if (!(other.windowState() & sizeStates) && other.size() != size())
         resize(other.size());
 }
 
 void Form::toggleFullScreen()
 {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowFullScreen) {
+        const Qt::WindowStates earlier = maximisedBeforeFullScreen_ ? Qt::WindowMaximized : Qt::WindowNoState;
+        setWindowState((state & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | earlier);
+        return;
+    }
+    maximisedBeforeFullScreen_ = state & Qt::WindowMaximized;
+    setWindowState(state | Qt::WindowFullScreen);
 }
 
 void Form::scaleToWindow()

@@ -348,6 +348,68 @@ private slots:
         QCOMPARE(g.j->attempt, 1);
     }
 
+    // Enter twice in quick succession after a wrong answer, as the window system hands it to
+    // whatever has the focus: the second Enter, while the answer is judged, does nothing (it
+    // neither stops the game nor submits again), and the field takes the next answer.
+    void aSecondEnterWhileTheAnswerIsJudgedDoesNothing()
+    {
+        JigsawGame g;
+        g.start();
+        g.slide();
+        QTest::keyClicks(g.j->TextBox, QStringLiteral("x"));
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QVERIFY(g.j->Timer2.enabled());
+        QVERIFY(!g.j->Command2->hasFocus());
+        g.t.clock.advance(300);
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QVERIFY(g.j->Command2->isVisible());
+        QVERIFY(!g.j->Command1->isVisible());
+        QCOMPARE(g.j->attempt, 2);
+        g.t.clock.advance(500);
+        QVERIFY(g.j->TextBox->isEnabled());
+        QVERIFY(g.j->TextBox->hasFocus());
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QCOMPARE(g.j->attempt, 3);  // a fresh Enter on the field submits again
+    }
+
+    // Every accented vowel Italian writes has its on-screen button: a word ending in it is
+    // spelt with the keyboard and that button, and solves the picture.
+    void theAccentButtonsWriteTheItalianVowels_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("button");
+        QTest::newRow("à") << QString::fromUtf8("la città") << "citt" << 0;
+        QTest::newRow("è") << QString::fromUtf8("il caffè") << "caff" << 1;
+        QTest::newRow("é") << QString::fromUtf8("il perché") << "perch" << 2;
+        QTest::newRow("ì") << QString::fromUtf8("il lunedì") << "luned" << 3;
+        QTest::newRow("ò") << QString::fromUtf8("il falò") << "fal" << 4;
+        QTest::newRow("ù") << QString::fromUtf8("la virtù") << "virt" << 5;
+    }
+    void theAccentButtonsWriteTheItalianVowels()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, typed);
+        QFETCH(int, button);
+        QStringList words = jigsawWords;
+        words[0] = word;
+        GameDriver<JigsawScreen> g(Game::Jigsaw, [&](GameTestApp& t) {
+            t.start();
+            writeTwoFruitTopics(t, words);
+        });
+        QApplication::setActiveWindow(g.screen);
+        // topic 1, word 0, pieces 0 and 3 open
+        for (double r : {drawing(1, 78), drawing(0, 9), drawing(0, 12), drawing(3, 12)})
+            g.t.random.script.push_back(r);
+        g.screen->Command1->click();
+        g.t.clock.advance(101 * 20);
+        QTest::keyClicks(g.screen->TextBox, typed);
+        QTest::mouseClick(g.screen->Char[button], Qt::LeftButton);
+        QCOMPARE(g.screen->TextBox->text(), word);
+        g.screen->Command3->click();
+        QVERIFY(g.screen->solved);
+    }
+
     void theOnScreenKeysAndAccentsWriteIntoTheField()
     {
         JigsawGame g;

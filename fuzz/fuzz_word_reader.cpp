@@ -146,24 +146,23 @@ void checkRoundTrip(const Reading& reading, bool commas)
 }
 
 // The words a user's file gives, against the items they were decoded from: each word converts
-// back to its item, all of them as UTF-8 or all of them as Windows-1252.
+// back to its item, as UTF-8 or as Windows-1252.
 void checkWords(const QList<QByteArray>& items, const QStringList& words)
 {
     require(words.size() == items.size(), "a word lost in decoding");
-    bool allUtf8 = true;
-    bool allWindows1252 = true;
+    // Each line is read in its own encoding, so the words of one file may differ in theirs.
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
         require(!word.isEmpty(), "an empty word");
         require(std::none_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x20; }),
                 "a control character in a word");
-        allUtf8 = allUtf8 && word.toUtf8() == items[i];
-        allWindows1252 = allWindows1252 && word.size() == items[i].size() &&
-                         std::equal(word.begin(), word.end(), items[i].begin(), [](QChar c, char byte) {
-                             return windows1252Code(c.unicode()) == static_cast<unsigned char>(byte);
-                         });
+        const bool utf8 = word.toUtf8() == items[i];
+        const bool windows1252 = word.size() == items[i].size() &&
+                                 std::equal(word.begin(), word.end(), items[i].begin(), [](QChar c, char byte) {
+                                     return windows1252Code(c.unicode()) == static_cast<unsigned char>(byte);
+                                 });
+        require(utf8 || windows1252, "a word decoded neither as UTF-8 nor as Windows-1252");
     }
-    require(allUtf8 || allWindows1252, "words decoded neither as UTF-8 nor as Windows-1252");
 }
 
 WordFileFault::Kind faultKind(WordFileReader::Fault fault)

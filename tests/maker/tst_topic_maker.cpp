@@ -4,6 +4,7 @@
 
 #include "game_fixtures.h"
 
+#include "formats/wav.h"
 #include "games/frame/topic_game_frame.h"
 #include "maker/topic_files.h"
 #include "maker/qt_maker_services.h"

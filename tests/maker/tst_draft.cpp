@@ -210,7 +210,7 @@ void TestDraft::picturesPlacedInNameOrder()
 {
     DraftEditor editor;
     fill(editor, {QStringLiteral("ape"), QStringLiteral("bue")});
-    editor.select(1);
+    editor.select(0);
     editor.markSaved();
     const DraftEditor::Placed placed =
         editor.placePictures({QStringLiteral("/p/foto10.png"), QStringLiteral("/p/foto2.png"),
@@ -319,6 +319,16 @@ void TestDraft::typingInOneBoxIsOneStep()
     QVERIFY(history.undo());
     QCOMPARE(nouns(editor), QStringList({QString(), QStringLiteral("can")}));
     QVERIFY(history.undo());
+    QCOMPARE(nouns(editor), QStringList({QString(), QString()}));
+    // Redone, too: the typing that follows is not merged into the step redone.
+    editor.select(1);
+    history.edit(Kind::Typing, [&] { return editor.typeNoun(QStringLiteral("bue")); });
+    history.undo();
+    history.redo();
+    history.edit(Kind::Typing, [&] { return editor.typeNoun(QStringLiteral("buoi")); });
+    history.undo();
+    QCOMPARE(nouns(editor), QStringList({QString(), QStringLiteral("bue")}));
+    history.undo();
     QCOMPARE(nouns(editor), QStringList({QString(), QString()}));
     // A step of another kind between two runs of typing parts them.
     history.edit(Kind::Typing, [&] { return editor.typeNoun(QStringLiteral("o")); });

@@ -53,7 +53,7 @@ format-check: setup
 	@scripts/check-format.sh
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen_1920x1080.json "$$b"; done; true
 
 # The soak's program folders live in memory where the machine has it: each game saves the
 # settings with a flush to disk, which would otherwise set the pace.

@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Fluent Emoji by Microsoft, MIT License</source>
+        <translation>Fluent Emoji von Microsoft, MIT License</translation>
+    </message>
+    <message>
+        <source>OpenMoji, CC BY-SA 4.0</source>
+        <translation>OpenMoji, CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>Festival speech synthesis, University of Edinburgh</source>
+        <translation>Sprachsynthese Festival, University of Edinburgh</translation>
+    </message>
+    <message>
+        <source>Italian voice &quot;lp&quot;, IFM Development Team, GNU GPL</source>
+        <translation>Italienische Stimme „lp“, IFM Development Team, GNU GPL</translation>
+    </message>
+    <message>
+        <source>FluidR3_GM sound font (MIT), FluidSynth (LGPL)</source>
+        <translation>Soundfont FluidR3_GM (MIT), FluidSynth (LGPL)</translation>
+    </message>
+    <message>
+        <source>SoX, GNU GPL and LGPL</source>
+        <translation>SoX, GNU GPL und LGPL</translation>
+    </message>
+    <message>
+        <source>Fonts: Comic Neue, Liberation, DejaVu</source>
+        <translation>Schriften: Comic Neue, Liberation, DejaVu</translation>
+    </message>
+    <message>
+        <source>Music and drawings: the Rerozivevo project</source>
+        <translation>Musik und Zeichnungen: das Projekt Rerozivevo</translation>
+    </message>
+</context>
+<context>
     <name>Fastfinger</name>
     <message>
         <source> Correct! </source>
@@ -566,6 +601,21 @@ Rerozivevo - Wortschatzspiele zum Italienischlernen, gemacht mit:</translation>
     <message>
         <source> Have another go. </source>
         <translation> Du bist noch mal dran. </translation>
+    </message>
+</context>
+<context>
+    <name>MenuForm</name>
+    <message>
+        <source> Exit </source>
+        <translation> Beenden </translation>
+    </message>
+    <message>
+        <source> Notes </source>
+        <translation> Hilfe </translation>
+    </message>
+    <message>
+        <source> Music </source>
+        <translation> Musik </translation>
     </message>
 </context>
 <context>

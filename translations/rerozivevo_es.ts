@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Fluent Emoji by Microsoft, MIT License</source>
+        <translation>Fluent Emoji de Microsoft, MIT License</translation>
+    </message>
+    <message>
+        <source>OpenMoji, CC BY-SA 4.0</source>
+        <translation>OpenMoji, CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>Festival speech synthesis, University of Edinburgh</source>
+        <translation>Síntesis de voz Festival, University of Edinburgh</translation>
+    </message>
+    <message>
+        <source>Italian voice &quot;lp&quot;, IFM Development Team, GNU GPL</source>
+        <translation>Voz italiana «lp», IFM Development Team, GNU GPL</translation>
+    </message>
+    <message>
+        <source>FluidR3_GM sound font (MIT), FluidSynth (LGPL)</source>
+        <translation>Banco de sonidos FluidR3_GM (MIT), FluidSynth (LGPL)</translation>
+    </message>
+    <message>
+        <source>SoX, GNU GPL and LGPL</source>
+        <translation>SoX, GNU GPL y LGPL</translation>
+    </message>
+    <message>
+        <source>Fonts: Comic Neue, Liberation, DejaVu</source>
+        <translation>Fuentes: Comic Neue, Liberation, DejaVu</translation>
+    </message>
+    <message>
+        <source>Music and drawings: the Rerozivevo project</source>
+        <translation>Música y dibujos: el proyecto Rerozivevo</translation>
+    </message>
+</context>
+<context>
     <name>Fastfinger</name>
     <message>
         <source> Correct! </source>
@@ -567,6 +602,21 @@ Rerozivevo - juegos de vocabulario para aprender italiano, hechos con:</translat
     <message>
         <source> Have another go. </source>
         <translation> Vuelves a jugar. </translation>
+    </message>
+</context>
+<context>
+    <name>MenuForm</name>
+    <message>
+        <source> Exit </source>
+        <translation> Salir </translation>
+    </message>
+    <message>
+        <source> Notes </source>
+        <translation> Ayuda </translation>
+    </message>
+    <message>
+        <source> Music </source>
+        <translation> Música </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Fluent Emoji by Microsoft, MIT License</source>
+        <translation>Fluent Emoji de Microsoft, MIT License</translation>
+    </message>
+    <message>
+        <source>OpenMoji, CC BY-SA 4.0</source>
+        <translation>OpenMoji, CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>Festival speech synthesis, University of Edinburgh</source>
+        <translation>Synthèse vocale Festival, University of Edinburgh</translation>
+    </message>
+    <message>
+        <source>Italian voice &quot;lp&quot;, IFM Development Team, GNU GPL</source>
+        <translation>Voix italienne « lp », IFM Development Team, GNU GPL</translation>
+    </message>
+    <message>
+        <source>FluidR3_GM sound font (MIT), FluidSynth (LGPL)</source>
+        <translation>Banque de sons FluidR3_GM (MIT), FluidSynth (LGPL)</translation>
+    </message>
+    <message>
+        <source>SoX, GNU GPL and LGPL</source>
+        <translation>SoX, GNU GPL et LGPL</translation>
+    </message>
+    <message>
+        <source>Fonts: Comic Neue, Liberation, DejaVu</source>
+        <translation>Polices : Comic Neue, Liberation, DejaVu</translation>
+    </message>
+    <message>
+        <source>Music and drawings: the Rerozivevo project</source>
+        <translation>Musique et dessins : le projet Rerozivevo</translation>
+    </message>
+</context>
+<context>
     <name>Fastfinger</name>
     <message>
         <source> Correct! </source>
@@ -567,6 +602,21 @@ Rerozivevo - jeux de vocabulaire pour apprendre l&apos;italien, faits avec :</tr
     <message>
         <source> Have another go. </source>
         <translation> Tu rejoues. </translation>
+    </message>
+</context>
+<context>
+    <name>MenuForm</name>
+    <message>
+        <source> Exit </source>
+        <translation> Quitter </translation>
+    </message>
+    <message>
+        <source> Notes </source>
+        <translation> Aide </translation>
+    </message>
+    <message>
+        <source> Music </source>
+        <translation> Musique </translation>
     </message>
 </context>
 <context>

@@ -231,11 +231,12 @@ int main(int argc, char** argv)
             for (qsizetype n = 0; n < topic.words.size(); ++n)
                 utterances.append({topic.words[n], temp.filePath(QStringLiteral("%1%2.wav").arg(topic.folder).arg(n))});
             QList<SpokenText> said;
-            if (!speak(tools, utterances, error, &said))
+            QList<TrimPoints> trims;
+            if (!speak(tools, utterances, error, &said, &trims))
                 return fail(error);
             QList<WordVoice> voices;
             for (qsizetype n = 0; n < utterances.size(); ++n) {
-                WordVoice voice{utterances[n].text, {}, said[n], {}};
+                WordVoice voice{utterances[n].text, {}, said[n], {}, trims[n]};
                 if (!readWav(utterances[n].outPath, voice.pcm, error))
                     return fail(error);
                 voice.track = trackPitch(voice.pcm);

@@ -68,9 +68,10 @@ QImage voiceSheet(const QString& title, const QList<WordVoice>& words)
     font.setPixelSize(20);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(
-        QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
-        title + QStringLiteral("   (vowels grey, stressed vowel orange, pitch blue, %1-%2 Hz)").arg(lowHz).arg(highHz));
+    p.drawText(QRect(10, 8, width - 20, 34), Qt::AlignLeft | Qt::AlignVCenter,
+               title + QStringLiteral("   (vowels grey, stressed orange, pitch blue %1-%2 Hz, trim green)")
+                           .arg(lowHz)
+                           .arg(highHz));
     font.setPixelSize(12);
     font.setBold(false);
     p.setFont(font);
@@ -135,6 +136,18 @@ QImage voiceSheet(const QString& title, const QList<WordVoice>& words)
             p.drawEllipse(QPointF(xOf(accent.peakTime), yOf(accent.peakHz)), 6, 6);
         }
         p.setBrush(Qt::NoBrush);
+        // The trim: what was kept of festival's recording, and its speech inside it.
+        p.setPen(QPen(QColor(0x2e, 0x9d, 0x3c), 2));
+        for (const double t : {w.trim.keptFrom, w.trim.keptTo})
+            p.drawLine(QPointF(xOf(t), row.top()), QPointF(xOf(t), row.bottom()));
+        p.setPen(QPen(QColor(0x2e, 0x9d, 0x3c), 1, Qt::DashLine));
+        for (const double t : {w.trim.speechStart, w.trim.speechEnd})
+            p.drawLine(QPointF(xOf(t), row.top()), QPointF(xOf(t), row.bottom()));
+        p.setPen(QColor(0x2e, 0x9d, 0x3c));
+        p.drawText(QRectF(xOf(w.trim.keptTo) + 4, row.top(), 200, 16), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("cut %1 ms | %2 ms")
+                       .arg(qRound(w.trim.cutBefore * 1000))
+                       .arg(qRound(w.trim.cutAfter * 1000)));
     }
     return image;
 }

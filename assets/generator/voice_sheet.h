@@ -15,6 +15,7 @@ struct WordVoice {
     Pcm pcm;
     SpokenText said;
     PitchTrack track;
+    TrimPoints trim;
 };
 
 // What the sound says of the accent: the highest pitch the track finds in the vowels (a lone
@@ -28,7 +29,8 @@ struct WaveAccent {
 WaveAccent measureWaveAccent(const SpokenText& said, const PitchTrack& track);
 
 // One topic's words drawn one under another: waveform, pitch curve, the vowels marked and the
-// main stressed one in colour.
+// main stressed one in colour, and where the recording was cut: green lines where the kept
+// sound begins and ends, dashed ones at festival's first and last phone.
 QImage voiceSheet(const QString& title, const QList<WordVoice>& words);
 
 }  // namespace rz::assets

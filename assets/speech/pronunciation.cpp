@@ -2,6 +2,8 @@
 
 #include "speech.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPair>
 #include <QRegularExpression>
@@ -598,6 +600,71 @@ QString stressMismatch(const QString& spoken, const QList<SpokenWord>& words)
             return QStringLiteral("\"%1\": the voice says %2").arg(spoken, said());
     }
     return {};
+}
+
+namespace {
+
+// The stressed phone a vowel table's letter asks for ("è" is "E1"), or an empty string.
+QString phoneOfMarkedVowel(QChar letter)
+{
+    switch (letter.unicode()) {
+        case 0xe8:  // è
+            return QStringLiteral("E1");
+        case 0xe9:  // é
+            return QStringLiteral("e1");
+        case 0xf2:  // ò
+            return QStringLiteral("O1");
+        case 0xf3:  // ó
+            return QStringLiteral("o1");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+bool parseVowelTable(const QString& fileName, const QString& text, QList<StressEntry>& entries, QString& error)
+{
+    int lineNumber = 0;
+    for (const QString& rawLine : text.split(u'\n')) {
+        ++lineNumber;
+        const QString line = rawLine.section(u'#', 0, 0).trimmed();
+        if (line.isEmpty())
+            continue;
+        StressEntry entry;
+        entry.item = line.section(u'=', 0, 0).trimmed();
+        entry.spoken = line.contains(u'=') ? line.section(u'=', 1).trimmed() : entry.item;
+        const bool marked = std::any_of(entry.spoken.cbegin(), entry.spoken.cend(),
+                                        [](QChar c) { return !phoneOfMarkedVowel(c).isEmpty(); });
+        if (entry.item.isEmpty() || !marked) {
+            error = QStringLiteral("%1:%2: no e or o marked open or closed").arg(fileName).arg(lineNumber);
+            return false;
+        }
+        entries.append(entry);
+    }
+    return true;
+}
+
+QString vowelMismatch(const QString& spoken, const QList<SpokenWord>& words)
+{
+    const QStringList written = spokenWords(spoken);
+    if (written.size() != words.size())
+        return QStringLiteral("\"%1\": %2 words, the voice says %3").arg(spoken).arg(written.size()).arg(words.size());
+    QStringList problems;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        QString wanted;
+        for (const QChar c : written[i])
+            if (const QString phone = phoneOfMarkedVowel(c); !phone.isEmpty())
+                wanted = phone;
+        QString stressed;
+        for (const QString& phone : words[i].phones)
+            if (phone.endsWith(u'1') && !vowelOfPhone(phone).isNull())
+                stressed = phone;
+        const bool midVowel = stressed.size() == 2 && QStringLiteral("eEoO").contains(stressed[0]);
+        if (wanted.isEmpty() ? midVowel : stressed != wanted)
+            problems << QStringLiteral("\"%1\": the voice says %2").arg(written[i], words[i].phones.join(u' '));
+    }
+    return problems.join(QStringLiteral("; "));
 }
 
 QString markedAsSpoken(const QString& text, const QList<SpokenWord>& words)

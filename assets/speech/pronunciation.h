@@ -87,6 +87,16 @@ bool parseStressTable(const QString& fileName, const QString& text, QList<Stress
 // What differs between the marked spoken form and what the voice says; empty when they agree.
 QString stressMismatch(const QString& spoken, const QList<SpokenWord>& words);
 
+// The vowel table's form of an item: "la pèsca", "il tablet = il tèblet", each stressed e or o
+// written è or é, ò or ó (grave open, acute closed). False with a line-numbered message on a
+// row that marks no vowel.
+bool parseVowelTable(const QString& fileName, const QString& text, QList<StressEntry>& entries, QString& error);
+
+// What differs between the open and closed e and o a spoken form gives its stressed vowels and
+// what the voice says; empty when they agree. A word the voice stresses on an e or an o must
+// have it marked: a spoken form without marks ("il cane") says the voice stresses no e or o.
+QString vowelMismatch(const QString& spoken, const QList<SpokenWord>& words);
+
 // The spoken form marked where the voice puts the stress (for drafting table rows).
 QString markedAsSpoken(const QString& text, const QList<SpokenWord>& words);
 

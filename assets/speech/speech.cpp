@@ -101,23 +101,85 @@ const QStringList& italianLetterNames()
 
 namespace {
 
-// Evens out loudness: every clip gets the same RMS level, as far as its peaks allow.
+// The RMS level of the frames a listener hears: the 10 ms frames within 30 dB of the loudest,
+// so that neither the quiet around a word nor its length counts.
+double soundingLevel(const QList<double>& samples, int rate)
+{
+    const qsizetype frame = std::max(1, rate / 100);
+    QList<double> levels;
+    for (qsizetype at = 0; at < samples.size(); at += frame) {
+        double sum = 0;
+        const qsizetype end = std::min(samples.size(), at + frame);
+        for (qsizetype i = at; i < end; ++i)
+            sum += samples[i] * samples[i];
+        levels << sum / double(end - at);
+    }
+    const double loudest = levels.isEmpty() ? 0 : *std::max_element(levels.cbegin(), levels.cend());
+    double sum = 0;
+    int n = 0;
+    for (const double level : levels)
+        if (level > loudest * 1e-3) {
+            sum += level;
+            ++n;
+        }
+    return n ? std::sqrt(sum / n) : 0;
+}
+
+// Evens out loudness: every clip gets the same level where it sounds. A few peaks over -1 dBFS
+// at that gain (the burst of a p or t) are held down for a few milliseconds rather than the
+// whole word made quieter.
 void evenOut(Pcm& pcm)
 {
-    double sum = 0;
-    int peak = 1;
-    for (const int16_t s : pcm.samples) {
-        sum += double(s) * s;
-        peak = std::max(peak, std::abs(int(s)));
+    const qsizetype n = pcm.samples.size();
+    QList<double> x(n);
+    for (qsizetype i = 0; i < n; ++i)
+        x[i] = pcm.samples[i];
+    const double targetLevel = 32767.0 * 0.18;  // about -15 dBFS
+    const double peakLimit = 32767.0 * 0.89;    // -1 dBFS
+    const qsizetype radius = std::max(1, pcm.rate * 3 / 1000);
+    QList<double> gains(n), held(n);
+    double gain = 1;
+    // The limiter takes a little off the level, so the gain is set again from what it left.
+    for (int round = 0; round < 3; ++round) {
+        QList<double> y(n);
+        for (qsizetype i = 0; i < n; ++i)
+            y[i] = x[i] * (round ? gains[i] : 1.0);
+        const double level = soundingLevel(y, pcm.rate);
+        if (level <= 0)
+            return;
+        gain *= targetLevel / level;
+        // Each sample's allowed gain, the least of them within radius, then averaged over
+        // radius: the average of minima over windows that all hold sample i stays under its own.
+        QList<double> allowed(n);
+        for (qsizetype i = 0; i < n; ++i)
+            allowed[i] = std::abs(x[i]) * gain > peakLimit ? peakLimit / std::abs(x[i]) : gain;
+        for (qsizetype i = 0; i < n; ++i) {
+            double least = gain;
+            for (qsizetype j = std::max<qsizetype>(0, i - radius); j <= std::min(n - 1, i + radius); ++j)
+                least = std::min(least, allowed[j]);
+            held[i] = least;
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            double sum = 0;
+            qsizetype count = 0;
+            for (qsizetype j = std::max<qsizetype>(0, i - radius); j <= std::min(n - 1, i + radius); ++j, ++count)
+                sum += held[j];
+            gains[i] = sum / double(count);
+        }
     }
-    if (pcm.samples.isEmpty() || sum <= 0)
-        return;
-    const double rms = std::sqrt(sum / pcm.samples.size());
-    const double targetRms = 32767.0 * 0.16;  // about -16 dBFS
-    const double peakLimit = 32767.0 * 0.89;  // -1 dBFS
-    const double gain = std::min(targetRms / rms, peakLimit / peak);
-    for (int16_t& s : pcm.samples)
-        s = int16_t(std::clamp(std::lround(s * gain), -32767L, 32767L));
+    for (qsizetype i = 0; i < n; ++i)
+        pcm.samples[i] = int16_t(std::clamp(std::lround(x[i] * gains[i]), -32767L, 32767L));
+}
+
+// Fades the first and last stretch of a cut recording in and out, so that a cut inside a sound
+// does not click.
+void fadeEdges(QList<int16_t>& samples, qsizetype fadeIn, qsizetype fadeOut)
+{
+    const qsizetype n = samples.size();
+    for (qsizetype i = 0; i < std::min(fadeIn, n); ++i)
+        samples[i] = int16_t(std::lround(samples[i] * double(i) / double(fadeIn)));
+    for (qsizetype i = 0; i < std::min(fadeOut, n); ++i)
+        samples[n - 1 - i] = int16_t(std::lround(samples[n - 1 - i] * double(i) / double(fadeOut)));
 }
 
 QString schemeString(const QString& text)
@@ -155,6 +217,32 @@ QPair<qsizetype, qsizetype> soundSpan(const Pcm& pcm)
     // One frame more at the start, so that the first sound keeps its attack.
     first = std::max<qsizetype>(0, first - 1);
     return {first * frame, std::min(pcm.samples.size(), (last + 1) * frame)};
+}
+
+SpeechStretch speechStretch(const SpokenText& text)
+{
+    // Festival opens and closes every text with a pause "#"; pauses inside it are speech too.
+    SpeechStretch stretch;
+    const auto isPause = [](const SpokenSegment& s) { return s.phone == u"#"; };
+    const auto first = std::find_if_not(text.segments.cbegin(), text.segments.cend(), isPause);
+    const auto last = std::find_if_not(text.segments.crbegin(), text.segments.crend(), isPause);
+    if (first == text.segments.cend())
+        return stretch;
+    stretch.start = first->start;
+    stretch.end = last->end;
+    return stretch;
+}
+
+QPair<qsizetype, qsizetype> speechSpan(const Pcm& pcm, const SpeechStretch& speech, double margin, double tempo)
+{
+    const qsizetype channels = std::max(1, pcm.channels);
+    const qsizetype frames = pcm.samples.size() / channels;
+    const auto frameAt = [&](double seconds) {
+        return std::clamp<qsizetype>(std::llround(seconds / tempo * pcm.rate), 0, frames);
+    };
+    if (speech.isEmpty())
+        return {0, 0};
+    return {frameAt(speech.start - margin) * channels, frameAt(speech.end + margin) * channels};
 }
 
 PitchTrack trackPitch(const Pcm& pcm)
@@ -206,29 +294,24 @@ PitchTrack trackPitch(const Pcm& pcm)
     return track;
 }
 
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said)
+bool record(const Tools& tools, const QStringList& texts, const QString& folder, QList<SpokenText>& spoken,
+            QString& error)
 {
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        error = QStringLiteral("no temporary folder");
-        return false;
-    }
     // One festival run per batch: loading the voice costs more than speaking a word.
     QString script;
     QHash<QString, QString> spellings;
     if (!voiceSetup(tools, script, error, &spellings))
         return false;
-    const QString dumpPath = temp.filePath(QStringLiteral("segments.txt"));
+    const QDir dir(folder);
+    const QString dumpPath = dir.filePath(QStringLiteral("segments.txt"));
     script += QStringLiteral("(set! rz_out (fopen %1 \"w\"))\n").arg(schemeString(dumpPath));
-    for (qsizetype i = 0; i < utterances.size(); ++i) {
-        const QString& text = utterances[i].text;
+    for (qsizetype i = 0; i < texts.size(); ++i)
         script += QStringLiteral(
                       "(set! utt (rz_synth (Utterance Text %1)))\n(rz_dump rz_out utt)\n(utt.save.wave utt %2 'riff)\n")
-                      .arg(schemeString(spellings.value(text, text)),
-                           schemeString(temp.filePath(QString::number(i) + ".wav")));
-    }
+                      .arg(schemeString(spellings.value(texts[i], texts[i])),
+                           schemeString(dir.filePath(QString::number(i) + ".wav")));
     script += QStringLiteral("(fclose rz_out)\n");
-    const QString scriptPath = temp.filePath(QStringLiteral("say.scm"));
+    const QString scriptPath = dir.filePath(QStringLiteral("say.scm"));
     {
         QFile file(scriptPath);
         // The Italian voices read ISO-8859-1 text.
@@ -239,27 +322,46 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
     }
     if (!runTool(tools.festival, {QStringLiteral("-b"), scriptPath}, error))
         return false;
-    for (qsizetype i = 0; i < utterances.size(); ++i)
-        if (!QFileInfo::exists(temp.filePath(QString::number(i) + ".wav"))) {
-            error = QStringLiteral("festival did not speak \"%1\"").arg(utterances[i].text);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (!QFileInfo::exists(dir.filePath(QString::number(i) + ".wav"))) {
+            error = QStringLiteral("festival did not speak \"%1\"").arg(texts[i]);
             return false;
         }
-    QList<SpokenText> texts;
-    if (said) {
-        QFile dump(dumpPath);
-        if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), texts, error) ||
-            texts.size() != utterances.size()) {
-            error = error.isEmpty() ? QStringLiteral("festival listed no segments") : error;
-            return false;
-        }
+    // Festival's own segment list says where each text's speech begins and ends.
+    QFile dump(dumpPath);
+    if (!dump.open(QIODevice::ReadOnly) || !readSpoken(QString::fromLatin1(dump.readAll()), spoken, error) ||
+        spoken.size() != texts.size()) {
+        error = error.isEmpty() ? QStringLiteral("festival listed no segments") : error;
+        return false;
     }
+    return true;
+}
+
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said,
+           QList<TrimPoints>* trims)
+{
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    QStringList textsToSay;
+    for (const Utterance& u : utterances)
+        textsToSay << u.text;
+    QList<SpokenText> texts;
+    if (!record(tools, textsToSay, temp.path(), texts, error))
+        return false;
     constexpr double leadIn = 0.03, leadOut = 0.06;  // a breath of room at both ends
+    // Room kept around festival's first and last phone: a consonant's onset and release can
+    // run a few milliseconds past its segment.
+    constexpr double margin = 0.015;
     for (qsizetype i = 0; i < utterances.size(); ++i) {
         const QString raw = temp.filePath(QString::number(i) + ".wav");
         const QString converted = temp.filePath(QString::number(i) + "c.wav");
+        const SpeechStretch speech = speechStretch(texts[i]);
         double tempo = 1.0;
         Pcm pcm;
-        qsizetype first = 0;
+        qsizetype first = 0, last = 0, whole = 0;
         for (int attempt = 0; attempt < 3; ++attempt) {
             QStringList args = {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
                                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
@@ -271,13 +373,18 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
             if (tempo != 1.0)
                 args << QStringLiteral("tempo") << QStringLiteral("-s") << QString::number(tempo, 'f', 3);
             args << QStringLiteral("rate") << QStringLiteral("22050");
-            Pcm whole;
-            if (!runTool(tools.sox, args, error) || !readWav(converted, whole, error))
+            Pcm recording;
+            if (!runTool(tools.sox, args, error) || !readWav(converted, recording, error))
                 return false;
-            const auto [from, to] = soundSpan(whole);
-            first = from;
-            pcm = whole;
-            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + whole.samples.mid(from, to - from) +
+            std::tie(first, last) =
+                speech.isEmpty() ? soundSpan(recording) : speechSpan(recording, speech, margin, tempo);
+            whole = recording.samples.size();
+            pcm = recording;
+            QList<int16_t> kept = recording.samples.mid(first, last - first);
+            // Within the margin: festival's speech itself is left whole.
+            if (!speech.isEmpty())
+                fadeEdges(kept, qsizetype(0.005 * pcm.rate), qsizetype(0.01 * pcm.rate));
+            pcm.samples = QList<int16_t>(qsizetype(leadIn * pcm.rate), 0) + kept +
                           QList<int16_t>(qsizetype(leadOut * pcm.rate), 0);
             if (pcm.seconds() <= 2.8)
                 break;
@@ -292,9 +399,19 @@ bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& erro
         QDir().mkpath(QFileInfo(utterances[i].outPath).path());
         if (!writeWav(utterances[i].outPath, pcm, error))
             return false;
+        // Festival's times, as they fall in the file written.
+        const double shift = leadIn - double(first) / pcm.rate;
+        if (trims) {
+            TrimPoints trim;
+            trim.speechStart = speech.start / tempo + shift;
+            trim.speechEnd = speech.end / tempo + shift;
+            trim.keptFrom = leadIn;
+            trim.keptTo = leadIn + double(last - first) / pcm.rate;
+            trim.cutBefore = double(first) / pcm.rate;
+            trim.cutAfter = double(whole - last) / pcm.rate;
+            trims->append(trim);
+        }
         if (said) {
-            // Festival's times, as they fall in the file written.
-            const double shift = leadIn - double(first) / pcm.rate;
             SpokenText text = texts[i];
             for (SpokenSegment& s : text.segments) {
                 s.start = s.start / tempo + shift;

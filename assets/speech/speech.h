@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "pronunciation.h"
+
 namespace rz::assets {
 
 struct Tools {
@@ -41,10 +43,47 @@ struct Utterance {
 };
 
 struct SpokenText;
+struct TrimPoints;
+
+// Festival's own recordings of the texts, as folder/0.wav, 1.wav, ..., with what it said in
+// each: the raw material speak trims and evens out.
+bool record(const Tools& tools, const QStringList& texts, const QString& folder, QList<SpokenText>& spoken,
+            QString& error);
 
 // Speaks every text into its WAV: trimmed, evened out, 22050 Hz mono, under 3 s. With said,
 // also gives each text's segments and pitch targets, timed as in the file written.
-bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said = nullptr);
+// With trims, also where each file was cut. Texts festival says nothing but pauses for are
+// trimmed by their sound.
+bool speak(const Tools& tools, const QList<Utterance>& utterances, QString& error, QList<SpokenText>* said = nullptr,
+           QList<TrimPoints>* trims = nullptr);
+
+// Where a said text's speech lies in festival's seconds: from the start of its first phone
+// after the leading pause to the end of its last phone before the trailing one. Empty when
+// festival said nothing but pauses.
+struct SpeechStretch {
+    double start = 0;
+    double end = 0;
+
+    bool isEmpty() const { return end <= start; }
+};
+SpeechStretch speechStretch(const SpokenText& text);
+
+// The samples [first, last) of a recording of a said text to keep: the speech with margin
+// seconds of room on both sides, inside the recording; festival's timeline runs tempo times
+// faster than the recording's. The murmur festival leaves in the pauses and any sound after
+// the last phone (a click) stay out, and every consonant at the edges stays in, however quiet.
+QPair<qsizetype, qsizetype> speechSpan(const Pcm& pcm, const SpeechStretch& speech, double margin, double tempo = 1.0);
+
+// Where speak cut a recording, for review: festival's speech in the file's seconds, and how
+// much festival made before and after it that was left out.
+struct TrimPoints {
+    double speechStart = 0;  // the first phone's start in the file
+    double speechEnd = 0;    // the last phone's end in the file
+    double keptFrom = 0;     // where what was kept of festival's recording begins and ends
+    double keptTo = 0;       // in the file
+    double cutBefore = 0;    // seconds of festival's recording left out before and after
+    double cutAfter = 0;
+};
 
 // The stretch of a recording that is not near-silence, as samples [first, last): the 10 ms
 // frames more than 32 dB under the loudest one at either end are left out, but for one frame

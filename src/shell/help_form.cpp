@@ -73,7 +73,9 @@ HelpForm::HelpForm(App& app)
     pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pageArea->viewport()->setAutoFillBackground(false);
     pageArea->verticalScrollBar()->setAccessibleName(tr("Page"));
-    pageText = makeLabel(nullptr, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
+    // Made inside the help, so that its font is known as the design's and grows with the
+    // help's scale like every other control's.
+    pageText = makeLabel(pageArea, {}, {0, 0, 7485, 4000}, {.points = pagePoints});
     pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pageText->setWordWrap(true);
     pageArea->setWidget(pageText);
@@ -98,6 +100,17 @@ HelpForm::HelpForm(App& app)
 void HelpForm::open()
 {
     showModalAfter(Timer1);
+}
+
+void HelpForm::showEvent(QShowEvent* event)
+{
+    // The menu bar's margins do not grow with its font: at a scale other than the one its
+    // height was measured at, it keeps the height its titles need, or Qt folds them away
+    // behind a "»" button. The page's top margin leaves it the room.
+    const int needed = menuBar->sizeHint().height();
+    if (menuBar->height() < needed)
+        menuBar->resize(menuBar->width(), needed);
+    AppForm::showEvent(event);
 }
 
 void HelpForm::openTick()

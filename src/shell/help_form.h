@@ -48,6 +48,9 @@ public:
     // The lines of a page as printed; the About page adds the credits from the program folder.
     QStringList pageLines(int page) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fitPageText();
     void openTick();

@@ -142,6 +142,19 @@ const char* const pages[13] = {
                       "Rerozivevo - vocabulary games for learners of Italian, made with:"),
 };
 
+// The About page's credit lines, as CREDITS.md writes them in bold: they are read from that
+// file and shown in the user's language. Names of works, authors and licences stay as they are.
+[[maybe_unused]] const char* const creditTexts[] = {
+    QT_TRANSLATE_NOOP("Credits", "Fluent Emoji by Microsoft, MIT License"),
+    QT_TRANSLATE_NOOP("Credits", "OpenMoji, CC BY-SA 4.0"),
+    QT_TRANSLATE_NOOP("Credits", "Festival speech synthesis, University of Edinburgh"),
+    QT_TRANSLATE_NOOP("Credits", "Italian voice \"lp\", IFM Development Team, GNU GPL"),
+    QT_TRANSLATE_NOOP("Credits", "FluidR3_GM sound font (MIT), FluidSynth (LGPL)"),
+    QT_TRANSLATE_NOOP("Credits", "SoX, GNU GPL and LGPL"),
+    QT_TRANSLATE_NOOP("Credits", "Fonts: Comic Neue, Liberation, DejaVu"),
+    QT_TRANSLATE_NOOP("Credits", "Music and drawings: the Rerozivevo project"),
+};
+
 }  // namespace
 
 QStringList helpPageText(int page)
@@ -172,7 +185,7 @@ QStringList creditLines(const QString& creditsMarkdown)
                 line = line.mid(2, end - 2);
         }
         line = line.replace(link, QStringLiteral("\\1")).remove(QLatin1Char('*')).remove(QLatin1Char('`'));
-        lines << line;
+        lines << QCoreApplication::translate("Credits", line.toUtf8().constData());
     }
     return lines;
 }

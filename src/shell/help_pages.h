@@ -7,5 +7,6 @@
 QStringList helpPageText(int page);
 
 // The short credit lines of a CREDITS.md text: the bullet lines before its first section,
-// without the bullet; of a line that opens with a part in bold, only that part.
+// without the bullet; of a line that opens with a part in bold, only that part. Each line comes
+// in the translation installed, where it has one.
 QStringList creditLines(const QString& creditsMarkdown);

@@ -41,6 +41,9 @@ MenuForm::MenuForm(App& app)
     Command1 = makeButton(Background, QStringLiteral("Uscita"), {600, 8760, 1575, 615}, ui::buttonColour, bottomFont);
     Command4 = makeButton(Background, QStringLiteral("Note"), {2520, 8760, 1575, 615}, ui::buttonColour, bottomFont);
     Command9 = makeButton(Background, QStringLiteral("Musica"), {4560, 8760, 1575, 615}, ui::buttonColour, bottomFont);
+    Command1->setToolTip(tr(" Exit "));
+    Command4->setToolTip(tr(" Notes "));
+    Command9->setToolTip(tr(" Music "));
     connect(Command1, &QPushButton::clicked, this, &MenuForm::exitClicked);
     connect(Command4, &QPushButton::clicked, this, &MenuForm::notesClicked);
     connect(Command9, &QPushButton::clicked, this, &MenuForm::musicClicked);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -46,11 +47,31 @@ void show(QWidget* w, const QFont& design)
         w->setFont(font);
 }
 
+// Tool tips are Qt's own windows, one at a time: each takes the scale of the window it
+// explains as it comes up, so that a tip over a grown screen grows alike.
+void scaleToolTipFor(const QWidget* w)
+{
+    static const QFont desktopTipFont = QToolTip::font();
+    const QFont font = atScale(desktopTipFont, twips::scaleOf(w).factor);
+    if (QToolTip::font() == font)
+        return;
+    QToolTip::setFont(font);
+    // A tip still up (going from one control to the next) is reused as it is.
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->inherits("QTipLabel"))
+            tip->setFont(font);
+    }
+}
+
 // A control given a font of its own, at the design size: keep that and show it at scale.
 class DesignFontWatch : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+            scaleToolTipFor(static_cast<QWidget*>(watched));
+            return false;
+        }
         if (event->type() != QEvent::FontChange || rescaling || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);

@@ -44,12 +44,26 @@ protected:
 
 namespace {
 
-// The scale of the screen last shown or resized: the dialogs opened over it take it, and a
-// screen built meanwhile starts at it, since it takes that screen's window size when shown.
+// The scale of the screen last shown or resized while shown: the dialogs opened over it take
+// it, and a screen built meanwhile starts at it, since it takes that screen's window size when
+// shown.
 double currentFactor = 1.0;
 // The screens alive: once the last has gone (a program's end, a test's), the next start is
 // at the design size again.
 int screensAlive = 0;
+// The largest frame the window manager has put around a screen so far, in pixels: a screen
+// built later must fit the screen frame and all. Until one is seen, the design's own.
+QSize largestFrame(twips::toPixels(Form::screenFrameWidthTw), twips::toPixels(Form::screenFrameHeightTw));
+
+// The most a screen's design can grow in a window of its own on the desktop, frame and all.
+double largestFactorOnScreen(QSize designPx)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QSize room = screen->availableGeometry().size() - largestFrame;
+    return std::min(double(room.width()) / designPx.width(), double(room.height()) / designPx.height());
+}
 
 }  // namespace
 
@@ -69,9 +83,18 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     }
     // Built while a screen is scaled: the controls are placed and drawn at that scale as they
-    // come, rather than once at the design size and again when shown.
-    if (currentFactor != 1.0) {
-        twips::setScale(this, {currentFactor, {}});
+    // come, rather than once at the design size and again when shown. A screen's window is
+    // drawn at that scale too, but never larger than the desktop has room for: it is the
+    // window it comes back to from full screen, and at a desktop scale of 200 % even the
+    // design may not fit.
+    double factor = currentFactor;
+    if (kind == Kind::Screen) {
+        designInsideTw_ = QSize(widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
+        const QSize designPx(twips::toPixels(designInsideTw_.width()), twips::toPixels(designInsideTw_.height()));
+        factor = std::clamp(largestFactorOnScreen(designPx), 0.5, std::max(factor, 0.5));
+    }
+    if (factor != 1.0) {
+        twips::setScale(this, {factor, {}});
         rescaleFonts(this);
     }
     QPalette pal = palette();
@@ -83,11 +106,10 @@ Form::Form(ModalRunner& modal, Kind kind, const QString& caption, int widthTw, i
         setFixedSize(size());
     } else {
         ++screensAlive;
-        designInsideTw_ = QSize(widthTw - screenFrameWidthTw, heightTw - screenFrameHeightTw);
         twips::resize(this, designInsideTw_.width(), designInsideTw_.height());
         // Drawn smaller where the screen has no room for the design (a desktop scale of 200 % on
         // a 1920 x 1080 screen leaves 960 x 540), but never under half of it.
-        setMinimumSize(size() / 2);
+        setMinimumSize(QSize(twips::toPixels(designInsideTw_.width()), twips::toPixels(designInsideTw_.height())) / 2);
     }
     centreOnScreen();
 }
@@ -133,13 +155,22 @@ void Form::takeWindowSizeOf(const Form& other)
 {
     const Qt::WindowStates sizeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
     setWindowState((windowState() & ~(sizeStates | Qt::WindowMinimized)) | (other.windowState() & sizeStates));
+    if (other.windowState() & Qt::WindowFullScreen)
+        maximisedBeforeFullScreen_ = other.maximisedBeforeFullScreen_;
     if (!(other.windowState() & sizeStates) && other.size() != size())
         resize(other.size());
 }
 
 void Form::toggleFullScreen()
 {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowFullScreen) {
+        const Qt::WindowStates earlier = maximisedBeforeFullScreen_ ? Qt::WindowMaximized : Qt::WindowNoState;
+        setWindowState((state & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | earlier);
+        return;
+    }
+    maximisedBeforeFullScreen_ = state & Qt::WindowMaximized;
+    setWindowState(state | Qt::WindowFullScreen);
 }
 
 void Form::scaleToWindow()
@@ -151,6 +182,12 @@ void Form::scaleToWindow()
                       twips::toPixels(designInsideTw_.height(), factor));
     const QPoint offset((width() - drawn.width()) / 2, (height() - drawn.height()) / 2);
     applyScale({factor, offset});
+    if (isVisible() && !(windowState() & Qt::WindowFullScreen))
+        largestFrame = largestFrame.expandedTo(frameGeometry().size() - size());
+    // A hidden screen is no surrounding of the dialogs: a window manager resizes a maximised
+    // window as it hides it, while the screen shown in its place keeps its scale.
+    if (!isVisible())
+        return;
     currentFactor = factor;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<Form*>(window);
@@ -201,15 +238,17 @@ void Form::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
+    // The desktop's room for windows, without its panels.
+    const QRect area = screen->availableGeometry();
     const int screenW = area.width() * twips::perPixel;
     const int screenH = area.height() * twips::perPixel;
     // The window's size as drawn, in the desktop's twips.
     const QSize r = size() * twips::perPixel;
     const int frameW = kind_ == Kind::Screen ? screenFrameWidthTw : 0;
     const int frameH = kind_ == Kind::Screen ? screenFrameHeightTw : 0;
-    twips::move(this, area.x() * twips::perPixel + (screenW - r.width() - frameW) / 2,
-                area.y() * twips::perPixel + (screenH - r.height() - frameH) / 2);
+    // A window larger than the room keeps its title bar on the screen.
+    twips::move(this, area.x() * twips::perPixel + std::max(0, (screenW - r.width() - frameW) / 2),
+                area.y() * twips::perPixel + std::max(0, (screenH - r.height() - frameH) / 2));
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -95,5 +95,8 @@ private:
     QSize designInsideTw_;
     FocusRing* focusRing_;
     QPointer<QWidget> ringed_;  // the control the ring is around
+    // Whether the window was maximised before it went full screen: leaving full screen goes
+    // back to that, even where the window manager has dropped "maximised" meanwhile.
+    bool maximisedBeforeFullScreen_ = false;
     QMetaObject::Connection focusWatch_;
 };

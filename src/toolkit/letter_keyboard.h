@@ -38,17 +38,18 @@ private:
     int firstLetter_;
 };
 
-// The row of accented letters under the letter keys: à è é í ó û, indexed 0..5. Like the
-// letter keys they never take the focus; `onKey` gets the small letter's code.
+// The row of accented letters under the letter keys: à è é ì ò ù, indexed 0..5, the accented
+// vowels that Italian writes. Like the letter keys they never take the focus; `onKey` gets the
+// small letter's code.
 class AccentKeyboard : public QWidget {
 public:
-    static constexpr int accents[6] = {224, 232, 233, 237, 243, 251};
+    static constexpr int accents[6] = {224, 232, 233, 236, 242, 249};
 
     AccentKeyboard(QWidget* parent, const QRect& tw, const QColor& panelColour, const LetterKeyboard::Style& style);
 
     ControlArray<QPushButton> keys;
     std::function<void(int smallLetter)> onKey;
 
-    // Captions in capitals (À È É Í Ó Û) or in small letters.
+    // Captions in capitals (À È É Ì Ò Ù) or in small letters.
     void setCapitals(bool capitals);
 };

@@ -198,6 +198,27 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool GetWords::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> order;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 16; ++row)
+            order << FileTitle[grid[row][column]];
+    order << Command1 << Command2;
+    const auto n = order.size();
+    qsizetype at = order.indexOf(focusWidget());
+    if (at < 0)
+        at = next ? -1 : n;
+    for (qsizetype step = 1; step <= n; ++step) {
+        QWidget* w = order[((at + (next ? step : -step)) % n + n) % n];
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void GetWords::clearHighlight()
 {
     for (auto& [index, label] : FileTitle)

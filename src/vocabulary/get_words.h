@@ -45,6 +45,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterPressed() override;
+    // Tab follows the titles as they are sorted, down each column in turn, then "OK" and
+    // "Cancel".
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void timer1Tick();

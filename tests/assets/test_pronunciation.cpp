@@ -25,6 +25,18 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A vowel table's key: the text in small letters with è, é, ò and ó as plain e and o.
+QString plainVowels(const QString& text)
+{
+    QString out = text.toLower();
+    for (QChar& c : out)
+        if (c == QChar(0xe8) || c == QChar(0xe9))
+            c = u'e';
+        else if (c == QChar(0xf2) || c == QChar(0xf3))
+            c = u'o';
+    return out;
+}
+
 QList<SpokenWord> said(const QStringList& words)
 {
     QList<SpokenWord> out;
@@ -101,6 +113,25 @@ Pcm tone(const Pieces& pieces)
     return pcm;
 }
 
+// Each word of a said text as festival was told to say it: "-" for a word marked as a function
+// word, then its number of stressed vowels ("-0" for a function word said unstressed).
+QString stressMarks(const SpokenText& text)
+{
+    QList<std::pair<bool, int>> words;  // function word, stressed vowels
+    for (const SpokenSegment& s : text.segments) {
+        if (s.word < 0)
+            continue;
+        while (words.size() <= s.word)
+            words.append({false, 0});
+        words[s.word].first = words[s.word].first || s.functionWord;
+        words[s.word].second += s.isVowel() && s.isStressed() ? 1 : 0;
+    }
+    QStringList marks;
+    for (const auto& [function, stressed] : words)
+        marks << (function ? QStringLiteral("-") : QString()) + QString::number(stressed);
+    return marks.join(u' ');
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -109,6 +140,7 @@ class TestPronunciation : public TestCase {
     Q_OBJECT
 
     QList<StressEntry> m_checked;  // every built-in word with its row of the table
+    QList<StressEntry> m_vowels;   // every built-in word with its row of the vowel table, or itself
     QList<SpokenText> m_spoken;    // and as the voice says it
 
     QStringList loadTable();
@@ -124,15 +156,23 @@ private slots:
     void lexiconSpellings();
     void nearSilenceTrimmed_data();
     void nearSilenceTrimmed();
+    void trimmedWhereTheSpeechIs_data();
+    void trimmedWhereTheSpeechIs();
+    void vowelComparison_data();
+    void vowelComparison();
+    void vowelTableLines();
     void pitchOfATone();
     void pitchPeakInTheSound_data();
     void pitchPeakInTheSound();
     void tableAndWordsAgree();
     void voiceStressesEveryWordAsTheTableSays();
+    void voiceSaysEveryOpenAndClosedVowelAsTheTableSays();
     void everyWordHasAnAudibleAccent();
     void everyLetterNameHasAnAudibleAccent();
     void misreadWordsSaidRight_data();
     void misreadWordsSaidRight();
+    void functionWordsSaidUnstressed_data();
+    void functionWordsSaidUnstressed();
 };
 
 void TestPronunciation::lexiconLines_data()
@@ -289,6 +329,99 @@ void TestPronunciation::nearSilenceTrimmed()
     QCOMPARE(soundSpan(Pcm{}), (QPair<qsizetype, qsizetype>{0, 0}));
 }
 
+void TestPronunciation::trimmedWhereTheSpeechIs_data()
+{
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<QString>("form");  // festival's segments, "#" its pauses
+    QTest::addColumn<double>("tempo");
+    QTest::addColumn<double>("from");  // seconds kept
+    QTest::addColumn<double>("to");
+
+    constexpr double faint = 0.005;  // 37 dB under the vowel: a whispered f
+    QTest::newRow("a faint f before the vowel stays")
+        << Pieces{{0.2, 0, murmur}, {0.08, 0, faint}, {0.3, 200, loud}, {0.1, 0, murmur}} << "#@200 f@80 a1@300 #@100"
+        << 1.0 << 0.185 << 0.595;
+    QTest::newRow("a faint f after the vowel stays")
+        << Pieces{{0.1, 0, murmur}, {0.3, 200, loud}, {0.1, 0, faint}, {0.2, 0, murmur}} << "#@100 o1@300 f@100 #@200"
+        << 1.0 << 0.085 << 0.515;
+    // Like "ottanta": festival's pause before the word holds a murmur.
+    QTest::newRow("murmur in the pause left out") << Pieces{{0.17, 0, murmur}, {0.3, 200, loud}, {0.05, 0, murmur}}
+                                                  << "#@170 o1@300 #@50" << 1.0 << 0.155 << 0.485;
+    QTest::newRow("a click after the word left out")
+        << Pieces{{0.05, 0, 0}, {0.3, 200, loud}, {0.3, 0, 0}, {0.01, 0, 0.9}, {0.05, 0, 0}} << "#@50 a1@300 #@360"
+        << 1.0 << 0.035 << 0.365;
+    QTest::newRow("a pause inside the text is speech")
+        << Pieces{{0.1, 0, 0}, {0.2, 200, loud}, {0.1, 0, 0}, {0.2, 200, loud}, {0.1, 0, 0}}
+        << "#@100 a1@200 #@100 e1@200 #@100" << 1.0 << 0.085 << 0.615;
+    QTest::newRow("spoken faster than festival's times")
+        << Pieces{{0.05, 0, 0}, {0.15, 200, loud}, {0.1, 0, 0}} << "#@100 a1@300 #@200" << 2.0 << 0.0425 << 0.2075;
+    QTest::newRow("room at the edges ends with the recording")
+        << Pieces{{0.3, 200, loud}} << "#@5 a1@290 #@5" << 1.0 << 0.0 << 0.3;
+    QTest::newRow("nothing but a pause") << Pieces{{0.3, 0, murmur}} << "#@300" << 1.0 << 0.0 << 0.0;
+}
+
+void TestPronunciation::trimmedWhereTheSpeechIs()
+{
+    QFETCH(Pieces, pieces);
+    QFETCH(QString, form);
+    QFETCH(double, tempo);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    const Pcm pcm = tone(pieces);
+    SpokenText said = saidText(form, {});
+    for (SpokenSegment& s : said.segments)
+        if (s.phone == u"#")
+            s.word = -1;
+    const auto [first, last] = speechSpan(pcm, speechStretch(said), 0.015, tempo);
+    QVERIFY2(std::abs(double(first) / pcm.rate - from) < 0.001, qPrintable(QString::number(double(first) / pcm.rate)));
+    QVERIFY2(std::abs(double(last) / pcm.rate - to) < 0.001, qPrintable(QString::number(double(last) / pcm.rate)));
+}
+
+void TestPronunciation::vowelComparison_data()
+{
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QStringList>("phones");  // the voice's words
+    QTest::addColumn<bool>("agree");
+
+    QTest::newRow("tré closed") << "tré" << QStringList{"t r e1"} << true;
+    QTest::newRow("tré said open") << "tré" << QStringList{"t r E1"} << false;
+    QTest::newRow("the fruit open") << "la pèsca" << QStringList{"l a", "p E1 s k a"} << true;
+    QTest::newRow("fishing said as the fruit")
+        << "la pésca sportiva" << QStringList{"l a", "p E1 s k a", "s p o r t i1 v a"} << false;
+    QTest::newRow("córsa said open") << "la córsa" << QStringList{"l a", "k O1 r s a"} << false;
+    QTest::newRow("o and e apart") << "la mòto" << QStringList{"l a", "m E1 t o"} << false;
+    QTest::newRow("no e or o stressed") << "il cane" << QStringList{"i l", "k a1 n e"} << true;
+    QTest::newRow("a stressed o the table leaves out") << "il topo" << QStringList{"i l", "t O1 p o"} << false;
+    QTest::newRow("unstressed vowels unchecked")
+        << "le tré e mèzza" << QStringList{"l E", "t r e1", "e", "m E1 dz dz a"} << true;
+    QTest::newRow("hyphen parts") << "lo yò-yò" << QStringList{"l o", "j O1", "j O1"} << true;
+    QTest::newRow("second word wrong") << "il pésce rósso" << QStringList{"i l", "p e1 S S e", "r O1 s s o"} << false;
+    QTest::newRow("a word missing") << "la nébbia" << QStringList{"n e1 b b j a"} << false;
+}
+
+void TestPronunciation::vowelComparison()
+{
+    QFETCH(QString, spoken);
+    QFETCH(QStringList, phones);
+    QFETCH(bool, agree);
+    QCOMPARE(vowelMismatch(spoken, said(phones)).isEmpty(), agree);
+}
+
+void TestPronunciation::vowelTableLines()
+{
+    QList<StressEntry> rows;
+    QString error;
+    QVERIFY2(parseVowelTable(QStringLiteral("test"),
+                             QStringLiteral("# comment\nla pèsca\nil tablet = il tèblet   # said as in English\n"),
+                             rows, error),
+             qPrintable(error));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].item, QStringLiteral("il tablet"));
+    QCOMPARE(rows[1].spoken, QStringLiteral("il tèblet"));
+    QVERIFY(!parseVowelTable(QStringLiteral("test"), QStringLiteral("la pèsca\nla pesca\n"), rows, error));
+    QCOMPARE(error, QStringLiteral("test:2: no e or o marked open or closed"));
+}
+
 void TestPronunciation::pitchOfATone()
 {
     const PitchTrack track = trackPitch(tone({{0.1, 0, murmur}, {0.3, 220, loud}, {0.1, 0, murmur}}));
@@ -356,6 +489,25 @@ QStringList TestPronunciation::loadTable()
     for (auto it = words.cbegin(); it != words.cend(); ++it)
         if (!seen.contains(it.key()))
             problems << QStringLiteral("\"%1\" has no stress in the table").arg(it.value());
+    // The vowel table: a row for a built-in word at most once; the words without one have no
+    // stressed e or o, which the voice check below finds.
+    QList<StressEntry> vowelRows;
+    if (!parseVowelTable(QStringLiteral(RZ_VOWEL_TABLE), readText(QStringLiteral(RZ_VOWEL_TABLE)), vowelRows, error))
+        problems << error;
+    QHash<QString, StressEntry> byItem;
+    for (const StressEntry& row : std::as_const(vowelRows)) {
+        const QString key = plainVowels(row.item);
+        if (byItem.contains(key))
+            problems << QStringLiteral("\"%1\" twice in the vowel table").arg(row.item);
+        byItem.insert(key, row);
+    }
+    m_vowels.clear();
+    for (const StressEntry& e : std::as_const(m_checked)) {
+        const QString key = plainVowels(e.item);
+        m_vowels.append(byItem.contains(key) ? StressEntry{e.item, byItem.take(key).spoken} : e);
+    }
+    for (const StressEntry& row : std::as_const(byItem))
+        problems << QStringLiteral("\"%1\" in the vowel table is no built-in word").arg(row.item);
     return problems;
 }
 
@@ -394,6 +546,19 @@ void TestPronunciation::voiceStressesEveryWordAsTheTableSays()
         if (!problem.isEmpty())
             problems << m_checked[i].item + QStringLiteral(": ") + problem;
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// Every stressed e and o of every built-in word open or closed as the vowel table says.
+void TestPronunciation::voiceSaysEveryOpenAndClosedVowelAsTheTableSays()
+{
+    const QList<SpokenText>& spoken = spokenTable();
+    QCOMPARE(m_vowels.size(), m_checked.size());
+    QCOMPARE(spoken.size(), m_vowels.size());
+    QStringList problems;
+    for (qsizetype i = 0; i < m_vowels.size(); ++i)
+        if (const QString problem = vowelMismatch(m_vowels[i].spoken, spoken[i].words); !problem.isEmpty())
+            problems << m_vowels[i].item + QStringLiteral(": ") + problem;
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -444,6 +609,10 @@ void TestPronunciation::misreadWordsSaidRight_data()
     QTest::newRow("au in one syllable: autobus") << "l'autobus" << 0 << "l a1 u | t o | b u s";
     QTest::newRow("au in one syllable: flauto") << "il flauto" << 1 << "f l a1 u | t o";
     QTest::newRow("au in one syllable: idraulico") << "l'idraulico" << 0 << "l i | d r a1 u | l i | k o";
+    QTest::newRow("tre closed") << "tre" << 0 << "t r e1";
+    QTest::newRow("tre closed in the hour") << "le tre e mezza" << 1 << "t r e1";
+    QTest::newRow("corsa closed") << "la corsa" << 1 << "k o1 r | s a";
+    QTest::newRow("nebbia closed") << "la nebbia" << 1 << "n e1 b | b j a";
 }
 
 void TestPronunciation::misreadWordsSaidRight()
@@ -468,6 +637,39 @@ void TestPronunciation::misreadWordsSaidRight()
         syllables.last() += (syllables.last().isEmpty() ? QString() : QStringLiteral(" ")) + s.phone;
     }
     QCOMPARE(syllables.join(QStringLiteral(" | ")), phones);
+}
+
+// Built-in words with articles and prepositions: festival is given those as function words
+// without stress, and every other word with one stressed vowel.
+void TestPronunciation::functionWordsSaidUnstressed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("di") << "il succo di frutta"
+                        << "-0 1 -0 1";
+    QTest::newRow("della") << "la cassetta della posta"
+                           << "-0 1 -0 1";
+    QTest::newRow("del") << QString::fromUtf8("la macchina del caffè") << "-0 1 -0 1";
+    QTest::newRow("da") << "il ferro da stiro"
+                        << "-0 1 -0 1";
+    QTest::newRow("a") << "la scala a pioli"
+                       << "-0 1 -0 1";
+    QTest::newRow("article alone before its noun") << "gli occhiali"
+                                                   << "-0 1";
+}
+
+void TestPronunciation::functionWordsSaidUnstressed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, marks);
+    Tools tools;
+    tools.festival = QStringLiteral(RZ_FESTIVAL);
+    tools.lexicon = QStringLiteral(RZ_LEXICON);
+    QList<SpokenText> spoken;
+    QString error;
+    QVERIFY2(listPhones(tools, {text}, spoken, error), qPrintable(error));
+    QCOMPARE(stressMarks(spoken[0]), marks);
+    QCOMPARE(accentProblem(spoken[0]), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPronunciation)

@@ -174,7 +174,22 @@ pids+=($!)
 wait_until "the screen at 200 %" probe_said "all closed"
 wait_until "its window" has_window Probe
 screen=$(window_of Probe)
+# It starts whole on the screen, frame and title bar included (the design's 1858 x 1374 device
+# pixels would not fit: it starts smaller).
+whole_on_screen() {
+  local x y w h left right top bottom
+  read -r left right top bottom <<<"$(prop "$screen" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+  [ -n "$bottom" ] || return 1
+  x=$(xwininfo -id "$screen" | awk '/Absolute upper-left X/ { print $NF }')
+  y=$(xwininfo -id "$screen" | awk '/Absolute upper-left Y/ { print $NF }')
+  w=$(xwininfo -id "$screen" | awk '/Width:/ { print $NF }')
+  h=$(xwininfo -id "$screen" | awk '/Height:/ { print $NF }')
+  frame="$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le 1920 ] && [ $((y + h + bottom)) -le 1080 ]
+}
+frame=
+wait_until "the first window whole on the 1920 x 1080 screen at 200 %" whole_on_screen
 wmctrl -i -r "$screen" -b add,maximized_vert,maximized_horz
 fits_screen() { read -r _ w h _ <<<"$(last_size)"; [ "$w" -le 960 ] && [ "$h" -le 540 ] && fills_height 900 450; }
 wait_until "the maximised design fitting a 960 x 540 screen: $(last_size)" fits_screen
-echo "window manager test: ${dialogs[*]} pass under openbox; the maximised and full screen design fills the height, also at 200 %"
+echo "window manager test: ${dialogs[*]} pass under openbox; the maximised and full screen design fills the height, also at 200 %, where the first window starts whole ($frame)"

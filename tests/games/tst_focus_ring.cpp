@@ -3,6 +3,7 @@
 
 #include "shell/game_catalogue.h"
 #include "shell/menu_form.h"
+#include "toolkit/form.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,6 +66,15 @@ double ringShare(QWidget& window, QWidget* control)
     return double(standingOut) / length;
 }
 
+// The ring the window shows: the control lying over the others that mouse clicks go through.
+QWidget* shownRing(QWidget& window)
+{
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->focusPolicy() == Qt::NoFocus)
+            return w;
+    return nullptr;
+}
+
 }  // namespace
 
 // A keyboard player sees where the focus is on every screen: whatever control Tab reaches,
@@ -107,6 +117,64 @@ private slots:
                               .arg(share, 0, 'f', 2);
         }
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    }
+
+    // The ring stays around its control while the window changes size under it.
+    void theRingFollowsItsControlWhenTheWindowChanges_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("maximised") << 0;
+        QTest::newRow("wider, same scale") << 1;
+        QTest::newRow("twice the size") << 2;
+        QTest::newRow("F11") << 3;
+        QTest::newRow("F11 and back") << 4;
+    }
+    void theRingFollowsItsControlWhenTheWindowChanges()
+    {
+        QFETCH(int, change);
+        GameTestApp t;
+        startReadyToPlay(t);
+        writeTwoFruitTopics(t);
+        openGameFromMenu(t, Game::Millionaire);
+        auto& screen = static_cast<Form&>(t.app.gameScreen(Game::Millionaire)->form());
+        QApplication::setActiveWindow(&screen);
+        // a control away from the window's corner, which stays put when the design grows
+        QWidget* control = nullptr;
+        for (QWidget* w : screen.tabOrder())
+            if (!control && w->mapTo(&screen, QPoint(0, 0)) != QPoint(0, 0))
+                control = w;
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        const QPoint before = control->mapTo(&screen, QPoint(0, 0));
+        switch (change) {
+            case 0:
+                screen.setMaximised(true);
+                break;
+            case 1:
+                screen.resize(1400, 687);
+                break;
+            case 2:
+                screen.resize(1858, 1374);
+                break;
+            case 3:
+            case 4:
+                QTest::keyClick(&screen, Qt::Key_F11);
+                if (change == 4) {
+                    QVERIFY(screen.windowState() & Qt::WindowFullScreen);
+                    QTest::keyClick(&screen, Qt::Key_F11);
+                    QVERIFY(!(screen.windowState() & Qt::WindowFullScreen));
+                }
+                break;
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(control->hasFocus());
+        if (change != 4)
+            QVERIFY2(control->mapTo(&screen, QPoint(0, 0)) != before, "the window change moved nothing");
+        QWidget* ring = shownRing(screen);
+        QVERIFY(ring);
+        const QRect around = QRect(control->mapTo(&screen, QPoint(0, 0)), control->size()).adjusted(-2, -2, 2, 2);
+        QCOMPARE(ring->geometry(), around.intersected(screen.rect()));
     }
 };
 

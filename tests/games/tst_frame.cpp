@@ -13,6 +13,7 @@
 #include "vocabulary/get_words.h"
 
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -484,6 +485,61 @@ private slots:
         screen.setMaximised(gameMaximisedAtReturn);
         screen.returnToMenu();
         QCOMPARE(menu.isMaximised(), gameMaximisedAtReturn);
+    }
+
+    // Full screen (F11) from a maximised or a normal menu, a game, "Il Menu", then Escape: the
+    // menu leaves full screen to the window it was before, maximised or not, and so does the
+    // game. A window manager that reports full screen alone (it drops "maximised" meanwhile)
+    // makes no difference.
+    void escapeAfterFullScreenGivesTheEarlierWindowBack_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("managerDropsMaximised");
+        QTest::newRow("maximised") << true << false;
+        QTest::newRow("maximised, the manager drops it") << true << true;
+        QTest::newRow("normal") << false << false;
+        QTest::newRow("normal, the manager drops nothing") << false << true;
+    }
+    void escapeAfterFullScreenGivesTheEarlierWindowBack()
+    {
+        QFETCH(bool, maximised);
+        QFETCH(bool, managerDropsMaximised);
+        GameTestApp t;
+        t.app.registerGame(Game::Hangman, [](App& a) { return std::make_unique<OnePlayerScreen>(a); });
+        startReadyToPlay(t);
+        MenuForm& menu = t.app.form<MenuForm>();
+        menu.setMaximised(maximised);
+        QCoreApplication::processEvents();
+        const auto fullScreen = [&](Form& form) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+            QCoreApplication::processEvents();
+            if (managerDropsMaximised)
+                form.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+            QCoreApplication::processEvents();
+            QVERIFY(form.windowState() & Qt::WindowFullScreen);
+        };
+        QApplication::setActiveWindow(&menu);
+        fullScreen(menu);
+        openGameFromMenu(t, Game::Hangman);
+        auto& screen = static_cast<GameScreenBase&>(t.app.gameScreen(Game::Hangman)->form());
+        QVERIFY(screen.windowState() & Qt::WindowFullScreen);
+        screen.returnToMenu();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&menu);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!(menu.windowState() & Qt::WindowFullScreen));
+        QCOMPARE(menu.isMaximised(), maximised);
+
+        // the same from the game: full screen there, then Escape
+        openGameFromMenu(t, Game::Hangman);
+        QCOMPARE(screen.isMaximised(), maximised);
+        QApplication::setActiveWindow(&screen);
+        fullScreen(screen);
+        QTest::keyClick(screen.windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!(screen.windowState() & Qt::WindowFullScreen));
+        QCOMPARE(screen.isMaximised(), maximised);
     }
 
     void backgroundGrowsWithTheWindowAndStaysCentred()

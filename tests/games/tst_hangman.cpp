@@ -422,6 +422,29 @@ private slots:
         QVERIFY(!g.h->isVisible());
         QCOMPARE(g.state().currentGame, 0);
     }
+
+    // A window twice the design size: the word, whose size the game fits to the word, is drawn
+    // twice as large as at the design size.
+    void wordAtTheWindowsScale_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::newRow("short word") << 6;
+        QTest::newRow("word fitted smaller") << 5;
+    }
+    void wordAtTheWindowsScale()
+    {
+        QFETCH(int, w);
+        double designPoints = 0;
+        {
+            HangmanGame g;
+            g.startWord(w);
+            designPoints = g.h->Label1->font().pointSizeF();
+        }
+        HangmanGame g;
+        g.h->resize(1858, 1374);
+        g.startWord(w);
+        QCOMPARE(g.h->Label1->font().pointSizeF(), 2 * designPoints);
+    }
 };
 
 QTEST_MAIN(HangmanTest)

@@ -348,6 +348,68 @@ private slots:
         QCOMPARE(g.j->attempt, 1);
     }
 
+    // Enter twice in quick succession after a wrong answer, as the window system hands it to
+    // whatever has the focus: the second Enter, while the answer is judged, does nothing (it
+    // neither stops the game nor submits again), and the field takes the next answer.
+    void aSecondEnterWhileTheAnswerIsJudgedDoesNothing()
+    {
+        JigsawGame g;
+        g.start();
+        g.slide();
+        QTest::keyClicks(g.j->TextBox, QStringLiteral("x"));
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QVERIFY(g.j->Timer2.enabled());
+        QVERIFY(!g.j->Command2->hasFocus());
+        g.t.clock.advance(300);
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QVERIFY(g.j->Command2->isVisible());
+        QVERIFY(!g.j->Command1->isVisible());
+        QCOMPARE(g.j->attempt, 2);
+        g.t.clock.advance(500);
+        QVERIFY(g.j->TextBox->isEnabled());
+        QVERIFY(g.j->TextBox->hasFocus());
+        QTest::keyClick(g.j->windowHandle(), Qt::Key_Return);
+        QCOMPARE(g.j->attempt, 3);  // a fresh Enter on the field submits again
+    }
+
+    // Every accented vowel Italian writes has its on-screen button: a word ending in it is
+    // spelt with the keyboard and that button, and solves the picture.
+    void theAccentButtonsWriteTheItalianVowels_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("button");
+        QTest::newRow("à") << QString::fromUtf8("la città") << "citt" << 0;
+        QTest::newRow("è") << QString::fromUtf8("il caffè") << "caff" << 1;
+        QTest::newRow("é") << QString::fromUtf8("il perché") << "perch" << 2;
+        QTest::newRow("ì") << QString::fromUtf8("il lunedì") << "luned" << 3;
+        QTest::newRow("ò") << QString::fromUtf8("il falò") << "fal" << 4;
+        QTest::newRow("ù") << QString::fromUtf8("la virtù") << "virt" << 5;
+    }
+    void theAccentButtonsWriteTheItalianVowels()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, typed);
+        QFETCH(int, button);
+        QStringList words = jigsawWords;
+        words[0] = word;
+        GameDriver<JigsawScreen> g(Game::Jigsaw, [&](GameTestApp& t) {
+            t.start();
+            writeTwoFruitTopics(t, words);
+        });
+        QApplication::setActiveWindow(g.screen);
+        // topic 1, word 0, pieces 0 and 3 open
+        for (double r : {drawing(1, 78), drawing(0, 9), drawing(0, 12), drawing(3, 12)})
+            g.t.random.script.push_back(r);
+        g.screen->Command1->click();
+        g.t.clock.advance(101 * 20);
+        QTest::keyClicks(g.screen->TextBox, typed);
+        QTest::mouseClick(g.screen->Char[button], Qt::LeftButton);
+        QCOMPARE(g.screen->TextBox->text(), word);
+        g.screen->Command3->click();
+        QVERIFY(g.screen->solved);
+    }
+
     void theOnScreenKeysAndAccentsWriteIntoTheField()
     {
         JigsawGame g;
@@ -535,6 +597,56 @@ private slots:
         QCOMPARE(g.state().topicTitle, topicTitle(2));
         QVERIFY(g.t.random.script.empty());
         QVERIFY(g.t.messages.shown.empty());
+    }
+
+    // The clue's box takes one line for a clue under 24 characters and two from 24 on.
+    void clueBoxOfOneOrTwoLines_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QRect>("boxTw");
+        QTest::newRow("Tema: I verbi (giocare)") << 76 << 23 << QRect(4680, 840, 4575, 615);
+        QTest::newRow("Tema: La camera da bagno") << 33 << 24 << QRect(4680, 480, 4575, 1155);
+    }
+    void clueBoxOfOneOrTwoLines()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, length);
+        QFETCH(QRect, boxTw);
+        JigsawGame g;
+        QByteArray record = topicTitle(topic).toLatin1() + ",frutta1";
+        for (const QString& w : jigsawWords)
+            record += ',' + w.toLatin1();
+        writeFile(g.t.path("words_i.txt"), record + "\r\n");
+        g.t.random.script = {drawing(topic, 78), drawing(0, 9), drawing(0, 12), drawing(3, 12)};
+        g.j->Command1->click();
+        QCOMPARE(g.state().topicTitle, topicTitle(topic));
+        QCOMPARE(g.j->Label3->text().size(), length);
+        QCOMPARE(twips::rect(g.j->Picture1), boxTw);
+        QVERIFY(g.j->Picture1->isVisible());
+        // the whole clue shows, in as many lines as it needs
+        QVERIFY(g.j->Label3->heightForWidth(g.j->Label3->width()) <= g.j->Label3->height());
+        QCOMPARE(g.j->Label3->height(), g.j->Picture1->height());
+    }
+
+    // A window twice the design size: the pop-up's line, which the game sets smaller for the
+    // pop-up and back afterwards, is drawn twice as large as the design's both times.
+    void popupLineAtTheWindowsScale()
+    {
+        JigsawGame g;
+        const double resting = g.end->Label2->font().pointSizeF();
+        g.j->resize(1858, 1374);
+        g.start();
+        g.slide();
+        g.answer(QStringLiteral("gatto"));
+        double points = 0;
+        const auto seen = g.closeNextPopup([&] { points = g.end->Label2->font().pointSizeF(); });
+        g.t.clock.advance(1700);
+        QVERIFY(seen->shown);
+        QCOMPARE(points, 24.0);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), 2 * resting);
+        g.j->resize(929, 687);
+        QCOMPARE(g.end->Label2->font().pointSizeF(), resting);
     }
 };
 

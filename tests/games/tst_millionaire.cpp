@@ -236,6 +236,8 @@ private slots:
         QCOMPARE(played.last(), effect);
         QVERIFY(g.t.modal.opened.isEmpty());
         g.t.clock.advance(2000);
+        QVERIFY(seen->shown);
+        QCOMPARE(g.t.soundsPlayed().count(effect), 1);  // heard as the answer was judged, not again
         QCOMPARE(seen->headline, headline);
         QCOMPARE(seen->detail, detail);
         QCOMPARE(seen->detailTip, detailTip);
@@ -325,6 +327,21 @@ private slots:
         QCOMPARE(g.state().topicTitle, topicTitle(2));
         QVERIFY(g.t.random.script.empty());
         QVERIFY(g.t.messages.shown.empty());
+    }
+
+    // A window twice the design size: the answer words, whose size the game sets for each
+    // word, are drawn twice as large as the design gives them.
+    void answerWordsAtTheWindowsScale()
+    {
+        MillionaireGame g;
+        g.m->resize(1858, 1374);
+        g.scriptQuestion();
+        g.m->Command1->click();
+        g.fillAllBoxes();
+        for (int k = 0; k < 4; ++k) {
+            const int design = millionaire::answerFontSize(int(g.m->AnswerBox[k]->text().size()));
+            QCOMPARE(g.m->AnswerBox[k]->font().pointSizeF(), 2.0 * design);
+        }
     }
 };
 

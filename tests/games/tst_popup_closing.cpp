@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class ClosePath { Mouse, Enter, Space, Escape, FrameClose };
+enum class ClosePath { Mouse, Enter, Space, Escape, FrameClose, HeldEnter, HeldEnterFlagged };
 
 // The rows of the pop-ups shown in the course of a game, beside the games' numbers for their
 // end-of-game pop-ups.
@@ -38,9 +38,9 @@ void pressKey(QWidget* w, int key)
 
 // The user's answer to the result pop-up that is up, by `path`. A path that does not close it
 // leaves it up (checked), and the user then clicks its button.
-void closePopupBy(GameTestApp& t, ClosePath path, bool& stayedOpen)
+void closePopupBy(GameTestApp& t, ClosePath path, bool& stayedOpen, HeldKey& held)
 {
-    t.modal.then([path, &stayedOpen] {
+    t.modal.then([path, &stayedOpen, &held] {
         Popup* popup = visiblePopup();
         QVERIFY(popup);
         QApplication::setActiveWindow(popup);
@@ -61,6 +61,10 @@ void closePopupBy(GameTestApp& t, ClosePath path, bool& stayedOpen)
                 break;
             case ClosePath::FrameClose:
                 popup->close();
+                break;
+            case ClosePath::HeldEnter:
+            case ClosePath::HeldEnterFlagged:
+                held.press();  // its repeats come once the game has gone on
                 break;
         }
         stayedOpen = popup->isVisible();
@@ -232,7 +236,8 @@ const Ending& ending(int row)
 }  // namespace
 
 // Every way of closing every result pop-up, in every game: the mouse, Enter and Space close
-// it; Escape and the frame's close button leave it up. Once it has gone the game is where
+// it, a held Enter as often as it closes it once; Escape and the frame's close button leave
+// it up. Once it has gone the game is where
 // its rules put it: idle after the end of a game, or going on.
 class PopupClosingTest : public TestCase {
     Q_OBJECT
@@ -242,11 +247,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("path");
         QTest::addColumn<bool>("closes");
-        const std::pair<ClosePath, const char*> paths[] = {{ClosePath::Mouse, "mouse"},
-                                                           {ClosePath::Enter, "Enter"},
-                                                           {ClosePath::Space, "Space"},
-                                                           {ClosePath::Escape, "Escape"},
-                                                           {ClosePath::FrameClose, "close button"}};
+        const std::pair<ClosePath, const char*> paths[] = {
+            {ClosePath::Mouse, "mouse"},
+            {ClosePath::Enter, "Enter"},
+            {ClosePath::Space, "Space"},
+            {ClosePath::Escape, "Escape"},
+            {ClosePath::FrameClose, "close button"},
+            {ClosePath::HeldEnter, "held Enter"},
+            {ClosePath::HeldEnterFlagged, "held Enter, flagged repeats"}};
         std::vector<std::pair<int, QByteArray>> rows;
         for (const GameInfo& info : gameCatalogue())
             rows.emplace_back(info.number, QByteArray(info.title) + " end");
@@ -268,8 +276,15 @@ private slots:
         openGameFromMenu(t, e.game);
         Form& screen = t.app.gameScreen(e.game)->form();
         bool stayedOpen = false;
-        closePopupBy(t, ClosePath(path), stayedOpen);
+        HeldKey held(Qt::Key_Return, ClosePath(path) == ClosePath::HeldEnterFlagged);
+        closePopupBy(t, ClosePath(path), stayedOpen, held);
         e.playToTheEnd(t, screen);
+        if (ClosePath(path) == ClosePath::HeldEnter || ClosePath(path) == ClosePath::HeldEnterFlagged) {
+            // Held for two seconds: the repeats reach the screen, which has the keyboard again.
+            QApplication::setActiveWindow(&screen);
+            held.repeat(40);
+            held.release();
+        }
         QCOMPARE(t.modal.opened.size(), qsizetype(1));
         QCOMPARE(t.modal.opened.first(), QStringLiteral("Rerozivevo"));
         QCOMPARE(stayedOpen, !closes);

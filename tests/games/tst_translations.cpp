@@ -14,6 +14,8 @@
 #include "games/millionaire/millionaire_screen.h"
 #include "games/three-in-a-row/connections.h"
 #include "shell/help_form.h"
+#include "shell/help_pages.h"
+#include "shell/menu_form.h"
 #include "shell/translation.h"
 #include "toolkit/letter_keyboard.h"
 
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -72,6 +75,9 @@ const std::vector<Explained>& explained()
         {"options: note", [](GameTestApp& t) { return t.app.form<NoteForm>().Label1->text(); }, "NoteForm",
          "Only the on-screen keyboard will be affected by your choice here.  The words will always appear in lower "
          "case, except where an initial capital letter is required, in which case it will appear automatically."},
+        {"menu: exit", [](GameTestApp& t) { return tip(t.app.form<MenuForm>().Command1); }, "MenuForm", " Exit "},
+        {"menu: notes", [](GameTestApp& t) { return tip(t.app.form<MenuForm>().Command4); }, "MenuForm", " Notes "},
+        {"menu: music", [](GameTestApp& t) { return tip(t.app.form<MenuForm>().Command9); }, "MenuForm", " Music "},
         {"Fastfinger: to be won", [](GameTestApp& t) { return tip(screen<Snap>(t, Game::Fastfinger).Label1); }, "Snap",
          " To be won: "},
         {"Fastfinger: start", [](GameTestApp& t) { return tip(screen<Snap>(t, Game::Fastfinger).Command1); },
@@ -242,6 +248,37 @@ private slots:
         QCOMPARE(popup->headlineTip, QCoreApplication::translate("Memory", " Bad luck! "));
         QCOMPARE(popup->detailTip, QCoreApplication::translate("Memory", " %1's turn. ").arg(QStringLiteral("Bruno")));
         QCOMPARE(popup->detailTip == QStringLiteral(" Bruno's turn. "), language == QStringLiteral("ja"));
+    }
+
+    // The About page's credit lines, read from CREDITS.md, come in the language: each has its
+    // translation in the language's file, and the page shows that.
+    void theCreditsComeInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : QStringLiteral(RZ_LANGUAGES).split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theCreditsComeInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(RZ_CREDITS_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString credits = QString::fromUtf8(file.readAll());
+        const QStringList english = creditLines(credits);
+        QVERIFY(english.size() > 5);
+        QCOMPARE(installTranslation({language}), language);
+        const QStringList shown = creditLines(credits);
+        QMap<QString, QString> translations;
+        for (const Message& m : readTs(QStringLiteral(RZ_TRANSLATIONS_DIR "/rerozivevo_%1.ts").arg(language)))
+            if (m.context == QStringLiteral("Credits") && !m.translations.isEmpty())
+                translations.insert(m.source, m.translations.first());
+        int differing = 0;
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            QVERIFY2(translations.contains(english[i]), qPrintable(english[i]));
+            QCOMPARE(shown[i], translations.value(english[i]));
+            differing += shown[i] != english[i];
+        }
+        QVERIFY(differing > english.size() / 2);
     }
 
     // The points of the last Jigsaw picture in German: one point, then several.

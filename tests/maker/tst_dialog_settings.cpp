@@ -51,20 +51,27 @@ private slots:
         QFile words(home_.path() + QStringLiteral("/pets/pets.txt"));
         QVERIFY(words.open(QIODevice::WriteOnly));
         words.write("il gatto\n");
+        QFile cat(home_.path() + QStringLiteral("/pets/cat.png"));
+        QVERIFY(cat.open(QIODevice::WriteOnly));
+        cat.write("a picture");
     }
 
+    // Each row is also run alone, as the first dialog of its program (tests/maker/CMakeLists.txt):
+    // the settings must stay off the disk whichever dialog a user opens first.
     void aChoiceInTheDialogWritesNothingInTheHome_data()
     {
-        QTest::addColumn<bool>("folderDialog");
-        QTest::newRow("word file (Altri)") << false;
-        QTest::newRow("topic folder (topic maker)") << true;
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("word file") << int(Dialog::File);
+        QTest::newRow("topic folder") << int(Dialog::Folder);
+        QTest::newRow("pictures") << int(Dialog::Pictures);
     }
     void aChoiceInTheDialogWritesNothingInTheHome()
     {
-        QFETCH(bool, folderDialog);
+        QFETCH(int, dialog);
         const QString firstFolder = home_.path() + QStringLiteral("/pets");
-        const QString chosen =
-            folderDialog ? firstFolder + QStringLiteral("/photos") : firstFolder + QStringLiteral("/pets.txt");
+        const QString chosen = dialog == int(Dialog::Folder) ? firstFolder + QStringLiteral("/photos")
+                               : dialog == int(Dialog::File) ? firstFolder + QStringLiteral("/pets.txt")
+                                                             : firstFolder + QStringLiteral("/cat.png");
         const QStringList before = snapshot(home_.path());
 
         QString startedIn;
@@ -79,11 +86,22 @@ private slots:
             answered = true;
         });
         std::optional<QString> answer;
-        if (folderDialog)
-            answer = QtFolderDialog().choose(nullptr, QStringLiteral("Folder"), firstFolder);
-        else
-            answer = QtFileOpenDialog().open(nullptr, QStringLiteral("Open"), QStringLiteral("Word files (*.txt)"),
-                                             firstFolder);
+        switch (Dialog(dialog)) {
+            case Dialog::File:
+                answer = QtFileOpenDialog().open(nullptr, QStringLiteral("Open"), QStringLiteral("Word files (*.txt)"),
+                                                 firstFolder);
+                break;
+            case Dialog::Folder:
+                answer = QtFolderDialog().choose(nullptr, QStringLiteral("Folder"), firstFolder);
+                break;
+            case Dialog::Pictures: {
+                const QStringList files = QtFilesDialog().openMany(nullptr, QStringLiteral("Pictures"),
+                                                                   QStringLiteral("Pictures (*.png)"), firstFolder);
+                if (files.size() == 1)
+                    answer = files[0];
+                break;
+            }
+        }
 
         QVERIFY(answered);
         QCOMPARE(startedIn, firstFolder);
@@ -124,6 +142,7 @@ private slots:
     }
 
 private:
+    enum class Dialog { File, Folder, Pictures };
     QTemporaryDir home_;
 };
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -236,6 +237,10 @@ private slots:
     void filesDroppedOnWords();
     void disabledButtonsLookDisabled();
     void synthesisedVoiceHeard();
+    void openedTopicsVoiceMarkedWhenItsWordChanges();
+    void typingStepsOfUndo();
+    void picturesInNaturalOrderWhateverTheirCase();
+    void droppedWavKnownWhateverItsCase();
 
 private:
     QString makeTenWords(Maker& m);
@@ -902,6 +907,107 @@ void TestTopicMaker::synthesisedVoiceHeard()
     QVERIFY(m.window->draft().words[0].voice);
     QCOMPARE(m.t.sound.played.size(), 1);  // heard at once
     QVERIFY(wav::isPlayableWav(m.t.sound.played[0]));
+}
+
+// A topic saved earlier with its voices: a word changed after opening it no longer says what
+// its voice says, and saving asks first.
+void TestTopicMaker::openedTopicsVoiceMarkedWhenItsWordChanges()
+{
+    QTemporaryDir folder;
+    QVERIFY(saveTopic(makeDraft(folder.path(), QStringLiteral("tema"), tenWords(), sources_.filePath("old"))).saved);
+    Maker m;
+    m.t.files.answers.push_back(folder.filePath(QStringLiteral("tema.txt")));
+    m.window->OpenTopic->click();
+    QCOMPARE(m.window->NounBox->text(), QStringLiteral("gatto"));
+    QVERIFY(!shownText(m.window->WordList, 0).contains(QStringLiteral("voce di")));
+    m.window->NounBox->clear();
+    type(m.window->NounBox, QStringLiteral("gattino"));
+    QVERIFY(m.window->draft().words[0].staleVoice());
+    QCOMPARE(m.window->VoiceLabel->text(), QStringLiteral("La voce dice \"il gatto\""));
+    QVERIFY(shownText(m.window->WordList, 0).endsWith(QStringLiteral("(voce di \"il gatto\")")));
+
+    m.questions.answer = false;
+    m.window->SaveTopic->click();
+    QCOMPARE(m.questions.asked, QStringList{QStringLiteral("Queste parole sono cambiate dopo la loro voce: il gattino "
+                                                           "dice \"il gatto\". Salvarle con la voce di prima?")});
+    QString error;
+    QCOMPARE(openTopic(folder.filePath(QStringLiteral("tema.txt")), error)->words[0].word(),
+             QStringLiteral("il gatto"));
+}
+
+// Typing in one box is one step of undo until something else happens: an undo, or typing in
+// another word.
+void TestTopicMaker::typingStepsOfUndo()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    m.addWord(QStringLiteral("cane"), picture(1));
+    const QList<DraftWord>& words = m.window->draft().words;
+    auto undo = [&] { m.window->UndoAction->trigger(); };
+
+    // Typing after an undo is a step of its own.
+    type(m.window->NounBox, QStringLiteral("lino"));
+    QCOMPARE(words[1].noun, QStringLiteral("canelino"));
+    undo();
+    QCOMPARE(words[1].noun, QStringLiteral("cane"));
+    type(m.window->NounBox, QStringLiteral("s"));
+    undo();
+    QCOMPARE(words[1].noun, QStringLiteral("cane"));
+    QCOMPARE(words[1].picturePath, picture(1));
+
+    // Typing in a second word is a step apart from the typing in the first.
+    type(m.window->NounBox, QStringLiteral("tto"));
+    m.window->WordList->setCurrentRow(0);
+    type(m.window->NounBox, QStringLiteral("ne"));
+    QCOMPARE(words[0].noun, QStringLiteral("gattone"));
+    undo();
+    QCOMPARE(words[0].noun, QStringLiteral("gatto"));
+    QCOMPARE(words[1].noun, QStringLiteral("canetto"));
+    undo();
+    QCOMPARE(words[1].noun, QStringLiteral("cane"));
+}
+
+// Pictures chosen at once go by their names as a reader orders them: the case of a letter
+// does not count.
+void TestTopicMaker::picturesInNaturalOrderWhateverTheirCase()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    const QString cane = writeSourcePicture(sources_.filePath(QStringLiteral("Cane.png")), wordColour(1));
+    const QString gatto = writeSourcePicture(sources_.filePath(QStringLiteral("gatto.png")), wordColour(2));
+    const QString topo = writeSourcePicture(sources_.filePath(QStringLiteral("Topo.png")), wordColour(3));
+    const QString topo2 = writeSourcePicture(sources_.filePath(QStringLiteral("topo2.png")), wordColour(4));
+    const QString topo10 = writeSourcePicture(sources_.filePath(QStringLiteral("TOPO10.png")), wordColour(5));
+    m.pictures.answers.push_back({topo10, topo, gatto, topo2, cane});
+    m.window->ChoosePicture->click();
+    const QList<DraftWord>& words = m.window->draft().words;
+    QStringList order;
+    for (const DraftWord& w : words)
+        order << QFileInfo(w.picturePath).fileName();
+    QCOMPARE(order, (QStringList{"Cane.png", "gatto.png", "Topo.png", "topo2.png", "TOPO10.png"}));
+}
+
+// A voice dropped on a word is told by its name's ending, whatever its case.
+void TestTopicMaker::droppedWavKnownWhateverItsCase()
+{
+    Maker m;
+    m.addWord(QStringLiteral("gatto"), picture(0));
+    const QString upper = sources_.filePath(QStringLiteral("GATTO.WAV"));
+    writeWav(upper, 200);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(upper)});
+    QWidget* viewport = m.window->WordList->viewport();
+    const QPoint at = m.window->WordList->visualItemRect(m.window->WordList->item(0)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dropped);
+    const QList<DraftWord>& words = m.window->draft().words;
+    QCOMPARE(words.size(), 1);
+    QVERIFY(words[0].voice);
+    QCOMPARE(words[0].picturePath, picture(0));
+    QVERIFY(m.t.messages.shown.empty());
 }
 
 QTEST_MAIN(TestTopicMaker)

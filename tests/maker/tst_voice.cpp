@@ -4,6 +4,7 @@
 
 #include "formats/wav.h"
 #include "maker/voice.h"
+#include "pronunciation.h"
 #include "shell/sound.h"
 
 #include <QDir>
@@ -48,6 +49,51 @@ QByteArray little(std::initializer_list<T> values)
     return bytes;
 }
 
+// A WAV file of `wav` with a chunk of its own before the data, padded to an even size as RIFF
+// asks.
+QByteArray withChunkBeforeData(const QByteArray& wav, const char* id, const QByteArray& body)
+{
+    QByteArray chunk(id, 4);
+    chunk += little<quint32>({quint32(body.size())}) + body;
+    if (body.size() % 2)
+        chunk += '\0';
+    QByteArray out = wav.left(36) + chunk + wav.mid(36);
+    qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
+    return out;
+}
+
+// The extensible header: format 0xFFFE, the real format in the first two bytes of the
+// sub-format GUID.
+QByteArray extensibleWav(quint16 subFormat, quint16 bits, quint16 channels, const QByteArray& samples)
+{
+    QByteArray fmt = little<quint16>({0xFFFE, channels}) + little<quint32>({8000, 8000u * channels * bits / 8}) +
+                     little<quint16>({quint16(channels * bits / 8), bits, 22, bits}) + little<quint32>({0x4}) +
+                     little<quint16>({subFormat}) + QByteArray::fromHex("000000001000800000aa00389b71");
+    QByteArray out = "RIFF" + little<quint32>({quint32(4 + 8 + fmt.size() + 8 + samples.size())}) + "WAVEfmt " +
+                     little<quint32>({quint32(fmt.size())}) + fmt + "data" +
+                     little<quint32>({quint32(samples.size())}) + samples;
+    return out;
+}
+
+// Each word of a said text as festival was told to say it: "-" for a word marked as a function
+// word, then its number of stressed vowels ("-0" for a function word said unstressed).
+QString stressMarks(const rz::assets::SpokenText& text)
+{
+    QList<std::pair<bool, int>> words;  // function word, stressed vowels
+    for (const rz::assets::SpokenSegment& s : text.segments) {
+        if (s.word < 0)
+            continue;
+        while (words.size() <= s.word)
+            words.append({false, 0});
+        words[s.word].first = words[s.word].first || s.functionWord;
+        words[s.word].second += s.isVowel() && s.isStressed() ? 1 : 0;
+    }
+    QStringList marks;
+    for (const auto& [function, stressed] : words)
+        marks << (function ? QStringLiteral("-") : QString()) + QString::number(stressed);
+    return marks.join(u' ');
+}
+
 // An executable shell script standing in for a program.
 void writeProgram(const QString& path, const QByteArray& body)
 {
@@ -73,6 +119,8 @@ private slots:
     void synthesiserStartedWithArgumentList();
     void synthesiserFailuresInItalian();
     void realSynthesiserSpeaksWord();
+    void functionWordsSaidUnstressed_data();
+    void functionWordsSaidUnstressed();
 
 private:
     QTemporaryDir folder_;
@@ -96,6 +144,16 @@ void TestVoice::samplesBecome16Bit_data()
     QByteArray open = wavBytes(1, 16, 1, little<qint16>({5, 6}));
     qToLittleEndian<quint32>(0xFFFFFFFF, open.data() + 40);
     QTest::newRow("size left open") << open << QList<qint16>{5, 6} << 1;
+    QTest::newRow("odd-sized chunk before the data, padded")
+        << withChunkBeforeData(wavBytes(1, 16, 1, little<qint16>({7, -7})), "LIST", "abc") << QList<qint16>{7, -7} << 1;
+    QTest::newRow("even-sized chunk before the data")
+        << withChunkBeforeData(wavBytes(1, 16, 1, little<qint16>({7, -7})), "fact", "abcd") << QList<qint16>{7, -7}
+        << 1;
+    QTest::newRow("extensible, 16-bit PCM")
+        << extensibleWav(1, 16, 2, little<qint16>({1, 2, 3, 4})) << QList<qint16>{1, 2, 3, 4} << 2;
+    QTest::newRow("extensible, 24-bit PCM")
+        << extensibleWav(1, 24, 1, QByteArray::fromHex("000000000040000080")) << expected << 1;
+    QTest::newRow("extensible, float") << extensibleWav(3, 32, 1, little<float>({0.0f, 0.5f, -1.0f})) << expected << 1;
 }
 
 void TestVoice::samplesBecome16Bit()
@@ -109,6 +167,10 @@ void TestVoice::samplesBecome16Bit()
     QCOMPARE(voice->samples, samples);
     QCOMPARE(voice->channels, channels);
     QCOMPARE(voice->rate, 8000);
+    // The games play such a file as it is.
+    const QString path = folder_.filePath(QStringLiteral("%1.wav").arg(QTest::currentDataTag()));
+    writeFile(path, wav);
+    QVERIFY(wav::isPlayableWav(path));
 }
 
 void TestVoice::unusableWavExplained_data()
@@ -122,6 +184,18 @@ void TestVoice::unusableWavExplained_data()
     QTest::newRow("no data chunk") << wavBytes(1, 16, 1, {}).left(36) << "non contiene suoni.";
     QTest::newRow("too long") << wavBytes(1, 8, 1, QByteArray(1000 * (maxVoiceSeconds + 1), '\x80'), 1000)
                               << "dura più di 30 secondi: serve solo la parola.";
+    QTest::newRow("samples before their format") << [] {
+        const QByteArray wav = wavBytes(1, 16, 1, little<qint16>({1}));
+        return wav.left(12) + wav.mid(36) + wav.mid(12, 24);
+    }() << "manca il formato prima dei suoni.";
+    QTest::newRow("extensible, compressed inside")
+        << extensibleWav(2, 16, 1, QByteArray(100, '\0'))
+        << "il programma legge solo PCM a 8, 16, 24 o 32 bit e virgola mobile.";
+    QTest::newRow("extensible, header cut") << [] {
+        QByteArray cut = extensibleWav(1, 16, 1, little<qint16>({1}));
+        qToLittleEndian<quint32>(18, cut.data() + 16);
+        return cut;
+    }() << "il formato è incompleto.";
     QTest::newRow("odd rate") << wavBytes(1, 16, 1, little<qint16>({1}), 10)
                               << "frequenza o canali fuori misura (10 Hz, 1 canali).";
 }
@@ -276,6 +350,38 @@ void TestVoice::realSynthesiserSpeaksWord()
     QCOMPARE(spoken.voices.size(), 3);
     for (const Voice& voice : spoken.voices)
         QVERIFY(voice.seconds() > 0.2 && voice.seconds() < 3);
+}
+
+// A teacher's words with articles and prepositions, voiced as the maker voices them: festival
+// is given those as function words without stress, every other word with one stressed vowel.
+void TestVoice::functionWordsSaidUnstressed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("di") << "la tazza di latte"
+                        << "-0 1 -0 1";
+    QTest::newRow("della") << "il libro della nonna"
+                           << "-0 1 -0 1";
+    QTest::newRow("articles") << "il gatto e la volpe"
+                              << "-0 1 -0 -0 1";
+    QTest::newRow("a function word alone keeps its stress") << "di"
+                                                            << "1";
+}
+
+void TestVoice::functionWordsSaidUnstressed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, marks);
+    const Synthesiser synthesiser = findSynthesiser();
+    if (!synthesiser.available)
+        QSKIP(qPrintable(synthesiser.whyNot));
+    // The maker's own call, which also writes the voice.
+    QList<rz::assets::SpokenText> spoken;
+    QString error;
+    const QString out = folder_.filePath(QStringLiteral("said.wav"));
+    QVERIFY2(rz::assets::speak(synthesiser.tools, {{text, out}}, error, &spoken), qPrintable(error));
+    QVERIFY(wav::isPlayableWav(out));
+    QCOMPARE(stressMarks(spoken[0]), marks);
 }
 
 QTEST_GUILESS_MAIN(TestVoice)

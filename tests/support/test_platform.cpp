@@ -165,3 +165,69 @@ void writeEffectSounds(const QString& soundsFolder)
                              "complete.wav", "uhu.wav", "click.wav"})
         writeWav(soundsFolder + QLatin1String(name));
 }
+
+void clickAtPlace(QWidget* control, QPoint at)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window, at));
+}
+
+QList<QPoint> placesToClick(const QWidget* control)
+{
+    const QRect r = control->rect();
+    // Near a corner, yet clear of the pixel or two that neighbours may share.
+    const int insetX = std::max(3, r.width() / 8);
+    const int insetY = std::max(3, r.height() / 8);
+    const QRect inner = r.adjusted(insetX, insetY, -insetX, -insetY);
+    return {r.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()};
+}
+
+namespace {
+
+QWidget* keyboardFocus()
+{
+    if (QWidget* w = QApplication::focusWidget(); w && w->isVisible())
+        return w;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void HeldKey::send(QEvent::Type type, bool flagged)
+{
+    QWidget* target = keyboardFocus();
+    QVERIFY2(target, "no window has the keyboard");
+    const QString text = key_ == Qt::Key_Return || key_ == Qt::Key_Enter ? QStringLiteral("\r")
+                         : key_ == Qt::Key_Space                         ? QStringLiteral(" ")
+                         : key_ >= Qt::Key_A && key_ <= Qt::Key_Z        ? QString(QChar('a' + (key_ - Qt::Key_A)))
+                                                                         : QString();
+    QKeyEvent event(type, key_, Qt::NoModifier, text, flagged);
+    event.setTimestamp(time_);
+    QApplication::sendEvent(target, &event);
+}
+
+void HeldKey::press()
+{
+    // Times in milliseconds as the window system stamps them, far apart for each key held.
+    static quint64 clock = 1'000'000;
+    clock += 100'000;
+    time_ = clock;
+    send(QEvent::KeyPress, false);
+    time_ += 500;  // the delay before a key repeats
+}
+
+void HeldKey::repeat(int times)
+{
+    for (int r = 0; r < times; ++r) {
+        send(QEvent::KeyRelease, flagged_);
+        send(QEvent::KeyPress, flagged_);
+        time_ += 40;
+    }
+}
+
+void HeldKey::release()
+{
+    send(QEvent::KeyRelease, false);
+}

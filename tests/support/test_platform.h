@@ -5,6 +5,9 @@
 #include "shell/app.h"
 #include "toolkit/services.h"
 
+#include <QEvent>
+#include <QList>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -35,7 +38,6 @@ inline double drawing(int n, int of)
 
 class ScriptedRandom : public RandomSource {
 public:
-
     double next() override;
     void reseed() override { ++reseeds; }
     std::deque<double> script;
@@ -162,6 +164,31 @@ public:
 // the box's context menu, or dragged from elsewhere and dropped on the box.
 void pasteWithContextMenu(QWidget* box, const QString& text);
 void dropText(QWidget* box, const QString& text);
+
+// A click as the window system gives it: sent to the shown window at the place of `at` in
+// `control`, so whatever widget lies there gets it (a widget lying over the control is caught).
+void clickAtPlace(QWidget* control, QPoint at);
+// The places of a control a user may click: its centre and near each corner.
+QList<QPoint> placesToClick(const QWidget* control);
+
+// A key held down, as an X server hands it over to the control that has the focus in the
+// active window: the first press, its repeats, the release. `flagged` repeats come as Qt marks
+// them when it sees a repeat; unflagged ones come as a release and a press at one moment each,
+// as Qt hands them over when the press was not yet there to be seen with its release. Between
+// the calls the test lets the program settle, as it has by the time a key starts repeating.
+class HeldKey {
+public:
+    HeldKey(Qt::Key key, bool flagged) : key_(key), flagged_(flagged) {}
+    void press();
+    void repeat(int times);
+    void release();
+
+private:
+    void send(QEvent::Type type, bool flagged);
+    Qt::Key key_;
+    bool flagged_;
+    quint64 time_ = 0;
+};
 
 // Small valid files for fixtures.
 void writeWav(const QString& path, int milliseconds = 50);

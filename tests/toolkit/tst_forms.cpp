@@ -157,6 +157,56 @@ private slots:
         // the ring has moved on to the button
         QVERIFY(ring() && ring()->geometry().contains(button->geometry()));
     }
+
+    // The focus ring stays around its control when the control moves or grows, and goes with
+    // the focus to the next one.
+    void theFocusRingFollowsItsControl()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Dialog, QStringLiteral("Ring"), 6000, 3000, Qt::white);
+        QPushButton* a = makeButton(&window, QStringLiteral("a"), {100, 100, 1000, 400}, Qt::cyan);
+        QPushButton* b = makeButton(&window, QStringLiteral("b"), {3000, 100, 1000, 400}, Qt::cyan);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        // the ring: the one child lying over the rest that clicks go through
+        const auto ring = [&]() -> QRect {
+            for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && w->testAttribute(Qt::WA_TransparentForMouseEvents))
+                    return w->geometry();
+            return {};
+        };
+        const auto around = [&](QWidget* control) {
+            return QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-2, -2, 2, 2);
+        };
+        a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ring(), around(a));
+        twips::move(a, 600, 1500);
+        QCOMPARE(ring(), around(a));
+        twips::setRect(a, {600, 1500, 2000, 600});
+        QCOMPARE(ring(), around(a));
+        // grown where it stands, as a control sizing itself to its text does
+        a->resize(a->width() + 40, a->height() + 10);
+        QCOMPARE(ring(), around(a));
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ring(), around(b));
+    }
+
+    // A control given no font of its own shows its window's, and that grows with the window.
+    void aControlWithoutAFontOfItsOwnGrowsWithTheWindow()
+    {
+        ToolkitRig rig;
+        Form window(rig.modal, Form::Kind::Screen, QStringLiteral("Fonts"), 6000, 3000, Qt::white);
+        auto* plain = new QLabel(QStringLiteral("testo"), &window);
+        twips::setRect(plain, {100, 100, 2000, 400});
+        window.show();
+        const double design = plain->font().pointSizeF();
+        window.resize(window.width() * 2, window.height() * 2);
+        const double factor = twips::scaleOf(&window).factor;
+        QVERIFY(factor > 1.5);
+        QCOMPARE(plain->font().pointSizeF(), design * factor);
+        window.resize(window.width() / 2, window.height() / 2);
+        QCOMPARE(plain->font().pointSizeF(), design);
+    }
 };
 
 QTEST_MAIN(FormsTest)

@@ -82,16 +82,16 @@ private slots:
             QCOMPARE(key->focusPolicy(), Qt::NoFocus);
             captions << key->text();
         }
-        QCOMPARE(captions.join(QString()), QString::fromUtf8("àèéíóû"));
+        QCOMPARE(captions.join(QString()), QString::fromUtf8("àèéìòù"));
 
         accents.setCapitals(true);
         QCOMPARE(accents.keys[1]->text(), QString::fromUtf8("È"));
-        QCOMPARE(accents.keys[5]->text(), QString::fromUtf8("Û"));
+        QCOMPARE(accents.keys[5]->text(), QString::fromUtf8("Ù"));
         accents.keys[1]->click();  // a capital caption still types the small letter
         accents.setCapitals(false);
         QCOMPARE(accents.keys[2]->text(), QString::fromUtf8("é"));
         accents.keys[4]->click();
-        QCOMPARE(typed, QList<int>({0xE8, 0xF3}));
+        QCOMPARE(typed, QList<int>({0xE8, 0xF2}));
     }
 };
 

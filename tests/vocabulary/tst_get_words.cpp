@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QColor black(0, 0, 0);
@@ -230,6 +233,34 @@ private slots:
                         QCOMPARE(chooser.selectedIndex, index);
                         QCOMPARE(highlighted(chooser), QList<int>{index});
                         QVERIFY(chooser.Command1->isEnabled());
+                        chooser.Command2->click();
+                    }});
+    }
+
+    // Tab walks the titles as a reader of the sorted list does, down each column and then on
+    // to the next, then to the buttons that can be used, and round again; Shift+Tab goes back.
+    void tabFollowsTheTitlesDownTheColumns()
+    {
+        TestApp t;
+        writeNumbers(t);
+        openChooser(t, {[&](GetWords& chooser) {
+                        QList<QWidget*> titles;
+                        for (const auto& [index, label] : chooser.FileTitle)
+                            titles << label;
+                        std::sort(titles.begin(), titles.end(), [](QWidget* a, QWidget* b) {
+                            return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+                        });
+                        QCOMPARE(chooser.focusWidget(), chooser.Command2);  // no topic yet: OK is off
+                        QList<QWidget*> visited;
+                        for (int presses = 0; presses <= titles.size(); ++presses) {
+                            press(&chooser, Qt::Key_Tab);
+                            visited << chooser.focusWidget();
+                        }
+                        QCOMPARE(visited, titles + QList<QWidget*>{chooser.Command2});
+                        press(&chooser, Qt::Key_Backtab);
+                        QCOMPARE(chooser.focusWidget(), titles.last());
+                        press(&chooser, Qt::Key_Backtab);
+                        QCOMPARE(chooser.focusWidget(), titles[titles.size() - 2]);
                         chooser.Command2->click();
                     }});
     }

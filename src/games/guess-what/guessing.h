@@ -31,7 +31,7 @@ public:
     QPushButton* Command12;  // "OK": submits the answer
     AccentKeyboard* FrenchChars;
     LetterKeyboard* Picture2;
-    const ControlArray<QPushButton>& Char;  // 0..5: à è é í ó û
+    const ControlArray<QPushButton>& Char;  // 0..5: à è é ì ò ù
     const ControlArray<QPushButton>& Letter;
     Timer& Timer1 = startRelay;
     Timer Timer2;  // the end of the game

@@ -277,6 +277,9 @@ void JigsawScreen::submit()
     AppState& state = app().state;
     if (!state.inputAllowed)
         return;
+    // The focus waits on the background while the answer is judged: a disabled field would
+    // hand it on to "Stop", and the next Enter would stop the game.
+    Background->setFocus();
     TextBox->setEnabled(false);
     Command3->hide();
     state.inputAllowed = false;

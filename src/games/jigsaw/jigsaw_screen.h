@@ -29,7 +29,7 @@ public:
     LetterKeyboard* Picture3;
     const ControlArray<QPushButton>& Letter;  // 65..90
     AccentKeyboard* FrenchChars;
-    const ControlArray<QPushButton>& Char;  // 0..5: à è é í ó û
+    const ControlArray<QPushButton>& Char;  // 0..5: à è é ì ò ù
     Timer TimerShowPicture;
     Timer Timer2;
     Timer TimerEndGame;

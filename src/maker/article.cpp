@@ -185,12 +185,12 @@ QString likelyArticle(const QString& article, const QString& noun)
     // "l'" says singular but no gender.
     std::optional<Gender> gender;
     if (article != elided)
-        gender = article == QStringLiteral("la") || article == QStringLiteral("le") ? Gender::Feminine
-                                                                                   : Gender::Masculine;
-    Number number = article == QStringLiteral("i") || article == QStringLiteral("gli") ||
-                            article == QStringLiteral("le")
-                        ? Number::Plural
-                        : Number::Singular;
+        gender =
+            article == QStringLiteral("la") || article == QStringLiteral("le") ? Gender::Feminine : Gender::Masculine;
+    Number number =
+        article == QStringLiteral("i") || article == QStringLiteral("gli") || article == QStringLiteral("le")
+            ? Number::Plural
+            : Number::Singular;
     if (const std::optional<KnownNoun> known = lookUpNoun(noun)) {
         if (!gender || !allows(*known, *gender))
             gender = known->usualGender;

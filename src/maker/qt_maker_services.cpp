@@ -34,7 +34,7 @@ std::optional<QString> QtFolderDialog::choose(QWidget* owner, const QString& tit
 }
 
 QStringList QtFilesDialog::openMany(QWidget* owner, const QString& title, const QString& filter,
-                                   const QString& firstFolder)
+                                    const QString& firstFolder)
 {
     keepQtDialogSettingsOffDisk();
     return QFileDialog::getOpenFileNames(owner, title, firstFolder, filter);
@@ -68,13 +68,11 @@ bool QtSpeechSynthesis::available(QString& whyNot) const
     return synthesiser_.available;
 }
 
-void QtSpeechSynthesis::say(const QStringList& texts, QObject* receiver,
-                            std::function<void(const SpokenWords&)> done)
+void QtSpeechSynthesis::say(const QStringList& texts, QObject* receiver, std::function<void(const SpokenWords&)> done)
 {
     auto spoken = std::make_shared<SpokenWords>();
-    QThread* thread = QThread::create([synthesiser = synthesiser_, texts, spoken] {
-        *spoken = synthesise(synthesiser, texts);
-    });
+    QThread* thread =
+        QThread::create([synthesiser = synthesiser_, texts, spoken] { *spoken = synthesise(synthesiser, texts); });
     running_.removeAll(nullptr);
     running_ << thread;
     // Delivered through the receiver's thread, and not at all once it is gone.

@@ -249,6 +249,86 @@ QString systemReason(int error)
     }
 }
 
+namespace {
+
+// Writes the topic's files into `fresh` and reads its word file back as the games read it;
+// returns the names written, the word file last, or nothing and what went wrong in `error`.
+std::optional<QStringList> writeVersion(const TopicDraft& draft, const QTemporaryDir& fresh, QString& error,
+                                        QString& detail)
+{
+    QStringList words;
+    for (const DraftWord& word : draft.words)
+        words << word.word();
+    QStringList written;
+    const QString wordFile = wordFileName(draft.name);
+    if (!writeBytes(fresh.filePath(wordFile), encodeWordFile(words), error, detail))
+        return std::nullopt;
+    for (qsizetype i = 0; i < draft.words.size(); ++i) {
+        const DraftWord& word = draft.words[i];
+        const QByteArray jpeg = pictureBytes(word, error);
+        if (jpeg.isEmpty()) {
+            error = QStringLiteral("Immagine di \"%1\": %2").arg(word.word(), error);
+            return std::nullopt;
+        }
+        const QString picture = pictureName(draft.name, int(i));
+        if (!writeBytes(fresh.filePath(picture), jpeg, error, detail))
+            return std::nullopt;
+        written << picture;
+        if (word.voice) {
+            const QString voice = voiceName(draft.name, int(i));
+            if (!writeBytes(fresh.filePath(voice),
+                            wav::encode16(word.voice->rate, word.voice->channels, word.voice->samples), error, detail))
+                return std::nullopt;
+            written << voice;
+        }
+    }
+    QFile check(fresh.filePath(wordFile));
+    std::optional<QStringList> read;
+    if (check.open(QIODevice::ReadOnly))
+        read = readUserWordFile(check);
+    if (read != words) {
+        error = QStringLiteral("Il file delle parole scritto non si rilegge uguale.");
+        return std::nullopt;
+    }
+    written << wordFile;  // last in, so the games never find words without their pictures
+    return written;
+}
+
+// Sets the earlier version aside and moves the new one in; any failure puts all back and is
+// told, an empty message when done.
+QString replaceVersion(const TopicDraft& draft, const QTemporaryDir& fresh, const QStringList& written,
+                       const QTemporaryDir& aside, Moves& moves)
+{
+    const QDir folder(draft.folder);
+    for (const QString& name : ownedFileNames(draft.name)) {
+        const QString path = folder.filePath(name);
+        const QFileInfo earlier(path);
+        if (!earlier.exists() && !earlier.isSymLink())
+            continue;
+        // What is set aside is deleted once the new version is in: never a whole folder.
+        if (earlier.isDir() && !earlier.isSymLink()) {
+            moves.undo();
+            return QStringLiteral("Nella cartella %1 c'è una cartella di nome %2, al posto di un file del tema.")
+                .arg(QDir::toNativeSeparators(draft.folder), name);
+        }
+        if (!moves.move(path, QDir(aside.path()).filePath(name))) {
+            moves.undo();
+            return QStringLiteral("Non si riesce a sostituire %1 nella cartella %2.")
+                .arg(name, QDir::toNativeSeparators(draft.folder));
+        }
+    }
+    for (const QString& name : written) {
+        if (!moves.move(fresh.filePath(name), folder.filePath(name))) {
+            moves.undo();
+            return QStringLiteral("Non si riesce a mettere %1 nella cartella %2.")
+                .arg(name, QDir::toNativeSeparators(draft.folder));
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
 SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QString& fileName)>& mayMove)
 {
     if (const QString problem = draftProblem(draft); !problem.isEmpty())
@@ -273,107 +353,16 @@ SaveResult saveTopic(const TopicDraft& draft, const std::function<bool(const QSt
     QTemporaryDir fresh(folder.filePath(QStringLiteral(".rerozivevo-temi-XXXXXX")));
     if (!fresh.isValid())
         return folderFailed(fresh, errno);
-    QStringList words;
-    for (const DraftWord& word : draft.words)
-        words << word.word();
-    QStringList written;
-    const QString wordFile = wordFileName(draft.name);
-    if (!writeBytes(fresh.filePath(wordFile), encodeWordFile(words), error, detail))
+    const std::optional<QStringList> written = writeVersion(draft, fresh, error, detail);
+    if (!written)
         return failed(error);
-    for (qsizetype i = 0; i < draft.words.size(); ++i) {
-        const DraftWord& word = draft.words[i];
-        const QByteArray jpeg = pictureBytes(word, error);
-        if (jpeg.isEmpty())
-            return failed(QStringLiteral("Immagine di \"%1\": %2").arg(word.word(), error));
-        const QString picture = pictureName(draft.name, int(i));
-        if (!writeBytes(fresh.filePath(picture), jpeg, error, detail))
-            return failed(error);
-        written << picture;
-        if (word.voice) {
-            const QString voice = voiceName(draft.name, int(i));
-            if (!writeBytes(fresh.filePath(voice),
-                            wav::encode16(word.voice->rate, word.voice->channels, word.voice->samples), error, detail))
-                return failed(error);
-            written << voice;
-        }
-    }
-    // The word file read back as the games read it.
-    {
-        QFile check(fresh.filePath(wordFile));
-        std::optional<QStringList> read;
-        if (check.open(QIODevice::ReadOnly))
-            read = readUserWordFile(check);
-        if (read != words)
-            return failed(QStringLiteral("Il file delle parole scritto non si rilegge uguale."));
-    }
-    written << wordFile;  // last in, so the games never find words without their pictures
 
-    // The earlier version set aside, then the new one moved in; any failure puts all back.
     errno = 0;
     QTemporaryDir aside(folder.filePath(QStringLiteral(".rerozivevo-temi-old-XXXXXX")));
     if (!aside.isValid())
         return folderFailed(aside, errno);
     Moves moves(mayMove);
-    for (const QString& name : ownedFileNames(draft.name)) {
-        const QString path = folder.filePath(name);
-        const QFileInfo earlier(path);
-        if (!earlier.exists() && !earlier.isSymLink())
-            continue;
-        // What is set aside is deleted once the new version is in: never a whole folder.
-        if (earlier.isDir() && !earlier.isSymLink()) {
-            moves.undo();
-            return failed(QStringLiteral("Nella cartella %1 c'è una cartella di nome %2, al posto di un file del tema.")
-                              .arg(QDir::toNativeSeparators(draft.folder), name));
-        }
-        if (!moves.move(path, QDir(aside.path()).filePath(name))) {
-            moves.undo();
-            return failed(QStringLiteral("Non si riesce a sostituire %1 nella cartella %2.")
-                              .arg(name, QDir::toNativeSeparators(draft.folder)));
-        }
-    }
-    for (const QString& name : written) {
-        if (!moves.move(fresh.filePath(name), folder.filePath(name))) {
-            moves.undo();
-            return failed(QStringLiteral("Non si riesce a mettere %1 nella cartella %2.")
-                              .arg(name, QDir::toNativeSeparators(draft.folder)));
-        }
-    }
+    if (const QString problem = replaceVersion(draft, fresh, *written, aside, moves); !problem.isEmpty())
+        return failed(problem);
     return {true, QString(), QString()};
-}
-
-std::optional<TopicDraft> openTopic(const QString& wordFilePath, QString& error)
-{
-    const QFileInfo info(wordFilePath);
-    QFile file(wordFilePath);
-    WordFileFault fault;
-    std::optional<QStringList> words;
-    if (info.isFile() && info.fileName().endsWith(QStringLiteral(".txt")) && file.open(QIODevice::ReadOnly))
-        words = readUserWordFile(file, &fault);
-    if (!words) {
-        error = fault.kind == WordFileFault::Kind::TooFewWords || fault.kind == WordFileFault::Kind::TooManyWords
-                    ? QStringLiteral("%1 non ha da %2 a %3 parole.")
-                          .arg(info.fileName())
-                          .arg(minUserWords)
-                          .arg(maxUserWords)
-                    : QStringLiteral("%1 non è un file di parole che i giochi leggono.").arg(info.fileName());
-        return std::nullopt;
-    }
-    TopicDraft draft;
-    draft.folder = info.absolutePath();
-    draft.name = info.completeBaseName();
-    for (int i = 0; i < words->size(); ++i) {
-        const ArticleAndNoun parts = splitArticle(words->at(i));
-        DraftWord word;
-        word.article = parts.article;
-        word.noun = parts.noun;
-        const QString picture = wordPicturePath(draft.folder, draft.name, i);
-        if (QFileInfo(picture).isFile())
-            word.picturePath = picture;
-        QString ignored;
-        const QString voice = wordVoicePath(draft.folder, draft.name, i);
-        if (QFileInfo(voice).isFile())
-            word.voice = importWav(voice, ignored);
-        draft.words << word;
-    }
-    return draft;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "crop_view.h"
+#include "draft_editor.h"
+#include "draft_history.h"
 #include "maker_services.h"
-#include "topic_draft.h"
 
 #include "shell/app_form.h"
 
@@ -15,26 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-
-// The 250 x 180 picture of a word, with the frame the teacher drags over a larger source.
-class CropView : public QLabel {
-    Q_OBJECT
-public:
-    explicit CropView(QWidget* parent);
-    void showPicture(const QImage& source, CropPosition crop);
-    void clearPicture();
-
-signals:
-    // The frame was dragged by this many shown pixels.
-    void dragged(QPointF pixels);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QPointF last_;
-};
+class VoicingQueue;
 
 // "Crea un tema": the teacher's window for making a topic of their own, or editing one.
 class TopicMaker : public AppForm {
@@ -73,10 +56,10 @@ public:
     QAction* UndoAction;  // Ctrl+Z
     QAction* RedoAction;  // Ctrl+Y, and Ctrl+Shift+Z
 
-    const TopicDraft& draft() const { return draft_; }
-    int currentWord() const { return current_; }
-    bool unsavedChanges() const { return dirty_; }
-    bool speaking() const { return speaking_; }
+    const TopicDraft& draft() const { return editor_.draft(); }
+    int currentWord() const { return editor_.current(); }
+    bool unsavedChanges() const { return editor_.dirty(); }
+    bool speaking() const;
 
 signals:
     // Synthesis has ended: every word given to it is answered, or the teacher cancelled.
@@ -84,9 +67,18 @@ signals:
 
 protected:
     void unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls, placed as the design has them.
+    void buildTopicControls();
+    void buildWordList();
+    void buildWordControls();
+    void buildVoiceControls();
+    void connectControls();
+    void connectVoicing();
+    // Whose tool tip says why a button cannot work here.
+    void disableUnavailable();
+
     void chooseFolder();
     void newTopic();
     void openTopic();
@@ -94,84 +86,61 @@ private:
     void removeWord();
     void moveWord(int by);
     void selectWord(int index);
+    void nameEdited(const QString& name);
     void nounEdited(const QString& text);
     void nounFinished();
     void articleChosen(int index);
     void choosePicture();
     // Gives the pictures, in their names' order, to word `first` and the ones after it.
-    void assignPictures(QStringList paths, int first);
+    void assignPictures(const QStringList& paths, int first);
     // Pictures and WAV files dropped on word `index`.
     void dropFiles(const QStringList& paths, int index);
     void takeVoiceFile(const QString& path);
     void moveCrop(QPointF pixels);
     void recordClicked();
+    void recorded(int recordedWord, std::optional<Voice> voice, const QString& error);
     void setRecording(bool recording);
     void importVoice();
     void synthesiseVoice();
     void voiceAllClicked();
-    // Gives the next words waiting for a voice to the synthesiser.
-    void speakNext();
-    void spoken(const QList<QPair<int, QString>>& words, const SpokenWords& result);
-    void voicingEnded();
+    void voiced(const QList<QPair<int, QString>>& words, const QList<Voice>& voices);
+    void voicingEnded(const QStringList& failedWords, const QString& detail);
     void playVoice();
     void removeVoice();
+    // Asks about voices made for an earlier spelling; false when the teacher keeps the draft.
+    bool keepStaleVoices();
     void save();
-    // Undo and redo: the draft as it was before each change. A run of typing in one box, or of
-    // dragging one picture, is one change.
-    enum class Change { Other, Naming, Typing, Dragging };
-    void remember(Change change = Change::Other);
+    void tellSaved();
     void undo();
     void redo();
-    void forgetChanges();
     void quit();
 
     // Shows the draft: the list, the counts and the current word.
     void showDraft();
     void showWord();
+    void enableWordControls();
+    void showWordText();
     void showArticleHint();
     void showVoice();
     void refreshListItem(int index);
+    // The word's text, article and voice as shown after an edit in its own boxes.
+    void showEditedWord();
+    void readSource();
     void setVoice(std::optional<Voice> voice);
-    DraftWord* wordById(int id);
-    void adopt(DraftWord& word);
     void reportDetailed(const QString& message, const QString& detail);
     bool mayDiscardChanges();
-    DraftWord* word();
+    const DraftWord* word() const { return editor_.word(); }
     void report(const QString& message);
     void tell(const QString& message);
 
     MakerServices& services_;
-    TopicDraft draft_;
-    // Words whose article the teacher picked: the maker no longer proposes one for them.
-    QList<bool> articlePicked_;
-    int current_ = -1;
-    bool dirty_ = false;
+    DraftEditor editor_;
+    DraftHistory history_{editor_};
+    VoicingQueue* voicing_;
     bool showing_ = false;    // filling controls, not the teacher typing
     QString openedWordFile_;  // the topic opened for editing, which saving may replace unasked
     QImage source_;           // the current word's picture source, decoded
     QString lastPictureFolder_;
     QTemporaryDir listening_;  // voices written out to be heard before saving
     int listened_ = 0;
-    int lastId_ = 0;
-    struct DraftState {
-        TopicDraft draft;
-        QList<bool> articlePicked;
-        int current = -1;
-    };
-    DraftState state() const { return {draft_, articlePicked_, current_}; }
-    void restore(DraftState state);
-    QList<DraftState> undo_;
-    QList<DraftState> redo_;
-    Change lastChange_ = Change::Other;
-    int lastChangeWord_ = -1;
-    // Synthesis: the words waiting, by id, whether all are being voiced, how far, and the
-    // failures to tell at the end; a new round makes late answers of a cancelled one stale.
-    QList<int> toSpeak_;
-    bool speaking_ = false;
-    bool voicingAll_ = false;
-    int voicedCount_ = 0;
-    int singly_ = 0;
-    int round_ = 0;
-    QStringList failedWords_;
-    QStringList failures_;
 };

@@ -25,6 +25,31 @@ qint16 toSample16(double value)
 
 }  // namespace
 
+namespace {
+
+// One sample of the WAV's format as 16-bit PCM; 16-bit PCM itself is taken as it is.
+qint16 sampleAt(const char* in, quint16 bits, bool floating)
+{
+    if (bits == 16 && !floating)
+        return qFromLittleEndian<qint16>(in);
+    double value = 0;
+    if (floating)
+        value = bits == 32 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
+    else if (bits == 8)
+        value = (quint8(*in) - 128) / 128.0;
+    else if (bits == 24)
+        value =
+            (qint32(quint32(quint8(in[0])) << 8 | quint32(quint8(in[1])) << 16 | quint32(quint8(in[2])) << 24) >> 8) /
+            8388608.0;
+    else
+        value = qFromLittleEndian<qint32>(in) / 2147483648.0;
+    if (std::isnan(value))
+        value = 0;
+    return toSample16(value);
+}
+
+}  // namespace
+
 std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QString& error)
 {
     auto fail = [&](const QString& why) {
@@ -71,25 +96,8 @@ std::optional<Voice> decodeWav(const QByteArray& data, const QString& name, QStr
     voice.channels = channels;
     voice.samples.resize(frames * channels);
     const char* in = data.constData() + body;
-    for (qsizetype i = 0; i < voice.samples.size(); ++i, in += bytesPerSample) {
-        double value = 0;
-        if (floating)
-            value = bits == 32 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
-        else if (bits == 8)
-            value = (quint8(*in) - 128) / 128.0;
-        else if (bits == 16)
-            value = qFromLittleEndian<qint16>(in) / 32768.0;
-        else if (bits == 24)
-            value =
-                (qint32(quint32(quint8(in[0])) << 8 | quint32(quint8(in[1])) << 16 | quint32(quint8(in[2])) << 24) >>
-                 8) /
-                8388608.0;
-        else
-            value = qFromLittleEndian<qint32>(in) / 2147483648.0;
-        if (std::isnan(value))
-            value = 0;
-        voice.samples[i] = bits == 16 && !floating ? qFromLittleEndian<qint16>(in) : toSample16(value);
-    }
+    for (qsizetype i = 0; i < voice.samples.size(); ++i, in += bytesPerSample)
+        voice.samples[i] = sampleAt(in, bits, floating);
     return voice;
 }
 

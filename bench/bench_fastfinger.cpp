@@ -206,9 +206,9 @@ void picturePace(benchmark::State& state)
         snap.Command1->click();
         bareTicks.push_back(nowMs());
         bare.start(fastestSpeedMs);
-        const bool ran = runEventsUntil(
-            [&] { return f.draws.drawnAt.size() >= paceTicks && bareTicks.size() >= paceTicks; },
-            static_cast<int>(ideal * 1.5));
+        const bool ran =
+            runEventsUntil([&] { return f.draws.drawnAt.size() >= paceTicks && bareTicks.size() >= paceTicks; },
+                           static_cast<int>(ideal * 1.5));
         snap.stopGame();
         f.draws.onDraw = nullptr;
         if (!ran) {

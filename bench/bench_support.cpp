@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <time.h>
 #include <algorithm>
 #include <cstdio>
-#include <time.h>
 
 double nowMs()
 {
@@ -33,7 +33,8 @@ QString programFolder()
 bool skipWithoutContent(benchmark::State& state)
 {
     const QString folder = programFolder();
-    if (QFile::exists(folder + QStringLiteral("words_i.txt")) && QFile::exists(folder + QStringLiteral("Pictures/menu.jpg")))
+    if (QFile::exists(folder + QStringLiteral("words_i.txt")) &&
+        QFile::exists(folder + QStringLiteral("Pictures/menu.jpg")))
         return false;
     state.SkipWithError("the program folder has no content: build with -DRZ_CONTENT=ON");
     return true;
@@ -55,8 +56,8 @@ PrintedMessages printedMessages;
 
 Platform realPlatform(QtServices& s, RandomSource* random)
 {
-    return Platform{s.clock, s.sound, random ? *random : s.random, s.beeper, printedMessages, s.files, s.urls, s.modal,
-                    s.exit};
+    return Platform{s.clock, s.sound, random ? *random : s.random, s.beeper, printedMessages, s.files, s.urls,
+                    s.modal, s.exit};
 }
 
 bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)

@@ -3,9 +3,9 @@
 // nine pictures with a plain QImageReader.
 #include "bench_support.h"
 
+#include "formats/word_file.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/topic_loader.h"
-#include "formats/word_file.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <time.h>
 #include <cstdio>
 #include <cstdlib>
-#include <time.h>
 
 // The resident memory of this process, in kB (-1 when it cannot be read).
 inline long residentKbOfThisProcess()

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the word-file reader, the topic search and loadUserFile, and
 // checks what must hold whatever the file says.
 
+#include "formats/word_file.h"
 #include "shell/app.h"
 #include "vocabulary/letter_forms.h"
 #include "vocabulary/topic_loader.h"
-#include "formats/word_file.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -29,7 +29,10 @@ void require(bool condition, const char* what)
 // device may: the reader must not depend on where one read stops.
 class TrickleDevice : public QIODevice {
 public:
-    explicit TrickleDevice(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit TrickleDevice(const QByteArray& bytes) : bytes_(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
 
     bool isSequential() const override { return true; }
 
@@ -124,8 +127,8 @@ QByteArray writeItems(const QList<QByteArray>& items, bool commas)
     if (items.front().startsWith("\xEF\xBB\xBF"))
         file += "\xEF\xBB\xBF";
     for (const QByteArray& item : items) {
-        const bool quote = item.contains(',') || item.front() == ' ' || item.front() == '\t' ||
-                           item.back() == ' ' || item.back() == '\t';
+        const bool quote = item.contains(',') || item.front() == ' ' || item.front() == '\t' || item.back() == ' ' ||
+                           item.back() == '\t';
         if (quote)
             require(!item.contains('"'), "a quote in an item that needs quotes");
         file += quote ? '"' + item + '"' : item;

@@ -6,8 +6,8 @@
 #include "jigsaw/jigsaw_screen.h"
 #include "matchmaker/memory.h"
 #include "millionaire/millionaire_screen.h"
-#include "three-in-a-row/connections.h"
 #include "shell/game_catalogue.h"
+#include "three-in-a-row/connections.h"
 
 void registerGames(App& app)
 {

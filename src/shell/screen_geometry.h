@@ -13,5 +13,4 @@ constexpr int heightTw = 10560;
 constexpr int backgroundWidthTw = 13935;
 constexpr int backgroundHeightTw = 10305;
 
-
 }  // namespace screen

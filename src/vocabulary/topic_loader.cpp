@@ -31,13 +31,15 @@ QString faultReason(const WordFileFault& fault, const QString& fileName)
     using Kind = WordFileFault::Kind;
     switch (fault.kind) {
         case Kind::EmptyItem:
-            return QStringLiteral("La riga %1 di %2 contiene una parola vuota (due virgole di seguito, una virgola "
-                                  "in fondo o \"\").")
+            return QStringLiteral(
+                       "La riga %1 di %2 contiene una parola vuota (due virgole di seguito, una virgola "
+                       "in fondo o \"\").")
                 .arg(fault.line)
                 .arg(fileName);
         case Kind::ControlCharacter:
-            return QStringLiteral("La riga %1 di %2 contiene un carattere di controllo, per esempio una "
-                                  "tabulazione: usa gli spazi.")
+            return QStringLiteral(
+                       "La riga %1 di %2 contiene un carattere di controllo, per esempio una "
+                       "tabulazione: usa gli spazi.")
                 .arg(fault.line)
                 .arg(fileName);
         case Kind::TooLong:

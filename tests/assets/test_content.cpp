@@ -2,8 +2,8 @@
 // topic's pictures and pronunciations, the spoken alphabet, the effects, the board pictures,
 // and every picture's sharp copy at twice its size.
 
-#include "test_case.h"
 #include "audio.h"
+#include "test_case.h"
 #include "wordfile.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 // Runs the generator on a small fixture and checks what it makes: picture sizes and
 // formats, and WAV files that are PCM with the lengths the program relies on.
 
-#include "test_case.h"
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include "test_case.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,7 +1,7 @@
 // The desktop icons: every size drawn from the same shapes as the program's icon, and an SVG
 // that shows the same picture.
-#include "test_case.h"
 #include "artwork.h"
+#include "test_case.h"
 
 #include <QFile>
 #include <QImage>

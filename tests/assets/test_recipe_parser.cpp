@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "recipe.h"
+#include "test_case.h"
 #include "wordfile.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "formats/word_file.h"
 #include "vocabulary/get_words.h"
 #include "vocabulary/letter_forms.h"
-#include "formats/word_file.h"
 
 #include <QFile>
 #include <QStringList>

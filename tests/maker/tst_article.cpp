@@ -24,15 +24,43 @@ void TestArticle::proposalForNoun_data()
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("article");
     const char* rows[][2] = {
-        {"gatto", "il"},      {"zio", "lo"},      {"gnomo", "lo"},      {"psicologo", "lo"},   {"yogurt", "lo"},
-        {"albero", "l'"},     {"amica", "l'"},    {"casa", "la"},       {"gatti", "i"},        {"zii", "gli"},
-        {"alberi", "gli"},    {"case", "le"},     {"studente", "lo"},   {"sport", "lo"},       {"bar", "il"},
-        {"scoiattolo", "lo"}, {"xilofono", "lo"}, {"pneumatico", "lo"}, {"iena", "la"},        {"isola", "l'"},
-        {"hotel", "l'"},      {"Ombrello", "l'"}, {"èlica", "l'"},      {"spazzolini", "gli"}, {"sedia", "la"},
-        {"", "il"},           {"città", "la"},    {"virtù", "la"},      {"caffè", "il"},       {"tè", "il"},
+        {"gatto", "il"},
+        {"zio", "lo"},
+        {"gnomo", "lo"},
+        {"psicologo", "lo"},
+        {"yogurt", "lo"},
+        {"albero", "l'"},
+        {"amica", "l'"},
+        {"casa", "la"},
+        {"gatti", "i"},
+        {"zii", "gli"},
+        {"alberi", "gli"},
+        {"case", "le"},
+        {"studente", "lo"},
+        {"sport", "lo"},
+        {"bar", "il"},
+        {"scoiattolo", "lo"},
+        {"xilofono", "lo"},
+        {"pneumatico", "lo"},
+        {"iena", "la"},
+        {"isola", "l'"},
+        {"hotel", "l'"},
+        {"Ombrello", "l'"},
+        {"èlica", "l'"},
+        {"spazzolini", "gli"},
+        {"sedia", "la"},
+        {"", "il"},
+        {"città", "la"},
+        {"virtù", "la"},
+        {"caffè", "il"},
+        {"tè", "il"},
         {"Università", "l'"},
         // unknown to the lexicon: the ending's gender and number
-        {"zorbone", "lo"},    {"brunzione", "la"}, {"sbrillatrice", "la"}, {"frullopi", "i"}, {"granfola", "la"},
+        {"zorbone", "lo"},
+        {"brunzione", "la"},
+        {"sbrillatrice", "la"},
+        {"frullopi", "i"},
+        {"granfola", "la"},
     };
     for (const auto& [noun, article] : rows)
         QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);
@@ -117,10 +145,10 @@ void TestArticle::lexiconArticles_data()
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("article");
     const char* rows[][2] = {
-        {"bicchiere", "il"}, {"chiave", "la"},  {"pane", "il"},     {"pantaloni", "i"}, {"acqua", "l'"},
-        {"zaino", "lo"},     {"mare", "il"},    {"padella", "la"},  {"mano", "la"},     {"problema", "il"},
-        {"forbici", "le"},   {"notte", "la"},   {"fiore", "il"},    {"gente", "la"},    {"occhiali", "gli"},
-        {"noce di cocco", "la"}, {"Pane", "il"}, {"uova", "le"},    {"gorilla", "il"},  {"radio", "la"},
+        {"bicchiere", "il"},     {"chiave", "la"}, {"pane", "il"},    {"pantaloni", "i"}, {"acqua", "l'"},
+        {"zaino", "lo"},         {"mare", "il"},   {"padella", "la"}, {"mano", "la"},     {"problema", "il"},
+        {"forbici", "le"},       {"notte", "la"},  {"fiore", "il"},   {"gente", "la"},    {"occhiali", "gli"},
+        {"noce di cocco", "la"}, {"Pane", "il"},   {"uova", "le"},    {"gorilla", "il"},  {"radio", "la"},
     };
     for (const auto& [noun, article] : rows)
         QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(article);

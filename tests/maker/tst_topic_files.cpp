@@ -3,10 +3,10 @@
 #include "test_platform.h"
 
 #include "formats/wav.h"
+#include "formats/word_file.h"
 #include "maker/topic_files.h"
 #include "shell/sound.h"
 #include "vocabulary/topic_loader.h"
-#include "formats/word_file.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

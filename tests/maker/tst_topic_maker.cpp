@@ -6,8 +6,8 @@
 
 #include "formats/wav.h"
 #include "games/frame/topic_game_frame.h"
-#include "maker/topic_files.h"
 #include "maker/qt_maker_services.h"
+#include "maker/topic_files.h"
 #include "maker/topic_maker.h"
 #include "shell/sound.h"
 #include "shell/ui.h"
@@ -127,7 +127,8 @@ public:
         SpokenWords spoken;
         for (const QString& text : request.texts) {
             if (failing.contains(text)) {
-                spoken = {{}, QStringLiteral("festival non è riuscito a dire queste parole."),
+                spoken = {{},
+                          QStringLiteral("festival non è riuscito a dire queste parole."),
                           QStringLiteral("SIOD ERROR: unbound variable : %1").arg(text)};
                 break;
             }
@@ -748,8 +749,9 @@ void TestTopicMaker::severalPicturesAssignedInOrder()
     QCOMPARE(words[3].picturePath, ten);
     QCOMPARE(words[4].picturePath, eleven);
     QVERIFY(words[4].noun.isEmpty());
-    QCOMPARE(m.t.messages.shown.back().text,
-             QStringLiteral("foto3.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
+    QCOMPARE(
+        m.t.messages.shown.back().text,
+        QStringLiteral("foto3.png non è un'immagine che il programma sa leggere (JPEG, PNG, WebP, BMP, GIF, SVG)."));
     QCOMPARE(m.window->currentWord(), 1);
     QCOMPARE(m.window->WordList->count(), 5);
 

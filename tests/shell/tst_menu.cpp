@@ -1,5 +1,5 @@
-#include "test_case.h"
 #include "fake_game_screen.h"
+#include "test_case.h"
 #include "test_platform.h"
 
 #include "shell/game_catalogue.h"

@@ -1,10 +1,10 @@
 #include "test_case.h"
 #include "topic_fixtures.h"
 
+#include "formats/word_file.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 #include "vocabulary/get_words.h"
-#include "formats/word_file.h"
 
 #include <QLabel>
 #include <QPushButton>

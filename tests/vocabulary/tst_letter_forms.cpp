@@ -33,7 +33,6 @@ private slots:
         QCOMPARE(capitalForm(displayForm(word)), capital);
     }
 
-
     void capitalCodes_data()
     {
         QTest::addColumn<int>("code");

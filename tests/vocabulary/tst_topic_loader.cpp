@@ -143,10 +143,10 @@ private slots:
             << "  Invalid topic list ! \nLa riga 2 di words_i.txt contiene un carattere di controllo, per esempio una "
                "tabulazione: usa gli spazi."
             << "vecchio";
-        QTest::newRow("a picture is missing") << "missing picture" << picturesNotFound("frutta1/frutta15.jpg")
-                                              << "frutta1";
-        QTest::newRow("a picture is no JPEG") << "text picture" << picturesNotFound("frutta1/frutta18.jpg")
-                                              << "frutta1";
+        QTest::newRow("a picture is missing")
+            << "missing picture" << picturesNotFound("frutta1/frutta15.jpg") << "frutta1";
+        QTest::newRow("a picture is no JPEG")
+            << "text picture" << picturesNotFound("frutta1/frutta18.jpg") << "frutta1";
     }
     void loadTopicReportsWhatItCannotLoad()
     {
@@ -166,8 +166,8 @@ private slots:
         if (fault == "broken")
             writeTopicList(t, "Rotto,,\r\n" + fruitRecord);
         if (fault == "control")
-            writeTopicList(t, "Altro,altro,a,b,c,d,e,f,g,h,i\r\n" +
-                                  QByteArray(fruitRecord).replace("la pera", "la\tpera"));
+            writeTopicList(
+                t, "Altro,altro,a,b,c,d,e,f,g,h,i\r\n" + QByteArray(fruitRecord).replace("la pera", "la\tpera"));
         if (fault == "missing picture")
             QFile::remove(s.picturesFolder + "frutta1/frutta15.jpg");
         if (fault == "text picture")
@@ -327,22 +327,25 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         const QString cannotOpen = "Non si riesce ad aprire parole.txt come file.";
-        const QString controlOnLine1 = "La riga 1 di parole.txt contiene un carattere di controllo, per esempio una "
-                                       "tabulazione: usa gli spazi.";
+        const QString controlOnLine1 =
+            "La riga 1 di parole.txt contiene un carattere di controllo, per esempio una "
+            "tabulazione: usa gli spazi.";
         QTest::newRow("missing") << "missing" << cannotOpen;
-        QTest::newRow("empty") << "empty" << "parole.txt contiene 0 parole: ne servono da 9 a 101.";
+        QTest::newRow("empty") << "empty"
+                               << "parole.txt contiene 0 parole: ne servono da 9 a 101.";
         QTest::newRow("binary") << "binary" << controlOnLine1;
         const QString tooLong = "La riga 1 di parole.txt è troppo lunga: una parola ha al massimo 1024 caratteri.";
         QTest::newRow("NUL bytes") << "nul" << tooLong;
         QTest::newRow("a control character in a word")
             << "control" << QString(controlOnLine1).replace("riga 1", "riga 9");
         QTest::newRow("an empty word after a comma")
-            << "comma" << "La riga 4 di parole.txt contiene una parola vuota (due virgole di seguito, una virgola in "
-                          "fondo o \"\").";
+            << "comma"
+            << "La riga 4 di parole.txt contiene una parola vuota (due virgole di seguito, una virgola in "
+               "fondo o \"\").";
         QTest::newRow("one line of many megabytes") << "long line" << tooLong;
         QTest::newRow("gigabytes") << "gigabytes" << tooLong;
-        QTest::newRow("102 lines, then gigabytes")
-            << "lines then gigabytes" << "parole.txt contiene più di 101 parole: ne servono da 9 a 101.";
+        QTest::newRow("102 lines, then gigabytes") << "lines then gigabytes"
+                                                   << "parole.txt contiene più di 101 parole: ne servono da 9 a 101.";
         QTest::newRow("a folder") << "folder" << cannotOpen;
     }
     void badUserFilesAreReportedAndNothingBreaks()

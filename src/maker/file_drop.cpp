@@ -14,24 +14,28 @@ DroppedFiles sortDroppedFiles(const QStringList& paths)
 }
 
 FileDrop::FileDrop(QAbstractItemView* list, std::function<bool()> accepting)
-    : QObject(list), list_(list), accepting_(std::move(accepting))
+    : QObject(list), list_(list), viewport_(list->viewport()), accepting_(std::move(accepting))
 {
     list->setAcceptDrops(true);
     list->viewport()->setAcceptDrops(true);
-    list->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool FileDrop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != list_->viewport() || !accepting_())
+    // Only drags and drops reach the list and ask the owner: the viewport goes on receiving
+    // other events (its hiding) while the list and the window that owns it are taken down.
+    const QEvent::Type type = event->type();
+    const bool dragging = type == QEvent::DragEnter || type == QEvent::DragMove;
+    if (watched != viewport_ || !(dragging || type == QEvent::Drop) || !accepting_())
         return false;
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    if (dragging) {
         auto* drag = static_cast<QDropEvent*>(event);
         if (drag->mimeData()->hasUrls()) {
             drag->acceptProposedAction();
             return true;
         }
-    } else if (event->type() == QEvent::Drop) {
+    } else {
         auto* drop = static_cast<QDropEvent*>(event);
         QStringList paths;
         for (const QUrl& url : drop->mimeData()->urls())

@@ -29,5 +29,6 @@ protected:
 
 private:
     QAbstractItemView* list_;
+    QObject* viewport_;
     std::function<bool()> accepting_;
 };
